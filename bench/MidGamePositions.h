@@ -1,0 +1,48 @@
+#pragma once
+
+#include "BoardState.h"
+
+#include <cstdint>
+#include <random>
+
+namespace corvella::bench {
+
+namespace detail {
+
+inline bool quiet(BoardState& state) {
+    return state.LineWin(Side0Weight) == NoCell && state.LineWin(Side1Weight) == NoCell &&
+           state.linethree(Side0Weight) == NoCell && state.linethree(Side1Weight) == NoCell;
+}
+
+} // namespace detail
+
+// A reproducible position with `stones` stones and no five, where neither
+// side has a four or an open three, so that both levels go all the way to the
+// one-stone search: the slowest case. Side 0 plays at random and side 1 with
+// Attempt; a stone that breaks the rule is taken back and played elsewhere at
+// random (after many tries, anywhere without a five).
+inline BoardState midGamePosition(int stones, std::uint32_t seed = 1) {
+    std::mt19937 random(seed);
+    BoardState state;
+    for (int m = 0; m < stones; ++m) {
+        const int side = m % 2;
+        const int weight = side == 0 ? Side0Weight : Side1Weight;
+        int cell = side == 1 ? state.Attempt() : 112;
+        for (int tries = 0;; ++tries) {
+            if (state.Board[cell] == 0) {
+                state.Board[cell] = static_cast<std::int8_t>(side + 1);
+                state.LineGen(cell, weight);
+                const bool five = state.LineWin(weight) == fiveCode(weight);
+                if (!five && (tries > 2000 || detail::quiet(state))) {
+                    break;
+                }
+                state.Board[cell] = 0;
+                state.LineGen(cell, -weight);
+            }
+            cell = static_cast<int>(random() % CellCount);
+        }
+    }
+    return state;
+}
+
+} // namespace corvella::bench

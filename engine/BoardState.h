@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Cell.h"
+#include "Direction.h"
+
+#include <array>
+#include <cstdint>
+
+namespace corvella {
+
+// The board and everything the computer reads instead of the board.
+//
+// A window is five consecutive cells along a row, a column or a diagonal, named
+// by its start cell (its smallest index). Each of the four tables holds, for
+// every window of its direction, the sum of the weights of the stones on it:
+// 1 for a stone of side 0, 6 for a stone of side 1. With x stones of side 0 and
+// y of side 1 the sum is x + 6y, and since x never exceeds 5 the sum alone says
+// which side owns the window: below 6 only side 0, a multiple of 6 only side 1,
+// anything else both (a dead window that can never become a five). So 5 and 30
+// are fives, 4 and 24 fours, 3 and 18 threes.
+//
+// BoardScore is the sum of WindowTerm over all 572 windows, from side 1's point
+// of view. LineGen keeps the tables and BoardScore exact stone by stone, so
+// nothing is ever recomputed from the board: every change of a Board entry goes
+// with exactly one LineGen call at that cell. Table entries that are no window
+// start stay 0, which lets the searches scan all 225 entries of every table.
+//
+// The computer is always side 1. Its searches put trial stones into this live
+// state and take them out again; nothing is copied or allocated.
+// 0 empty, 1 a stone of side 0, 2 a stone of side 1. Entry 225 is no cell.
+using BoardCells = std::array<std::int8_t, CellCount + 1>;
+
+// The weight a Board value carries in window sums: 0, 1 or 6.
+constexpr int weightOf(int boardValue) {
+    return boardValue == 0 ? 0 : 5 * boardValue - 4;
+}
+
+struct BoardState {
+    BoardCells Board{};
+
+    std::array<int, CellCount> RowWindows{};
+    std::array<int, CellCount> ColumnWindows{};
+    std::array<int, CellCount> AntiDiagonalWindows{};
+    std::array<int, CellCount> DiagonalWindows{};
+
+    double BoardScore = 0;
+
+    // The last open three linethree found: its gap, start cell, cell beyond.
+    std::array<Cell, 3> Candidates{};
+
+    // Empties the board, the tables and BoardScore for a new game.
+    void clear();
+
+    const std::array<int, CellCount>& windows(Direction direction) const;
+
+    // Adds the weight Piece (1 or 6; -1 or -6 to remove) to every window
+    // through cell ij and brings BoardScore up to date. Does not touch Board.
+    void LineGen(int ij, int Piece);
+
+    // fiveCode(Piece) if the side of weight Piece has five in a row; otherwise
+    // the empty cell of the first window (in scan order) holding four of its
+    // stones; otherwise NoCell.
+    Cell LineWin(int Piece) const;
+
+    // The gap of the first open three of the side of weight Piece, also
+    // writing Candidates; NoCell (and Candidates untouched) if there is none.
+    Cell linethree(int Piece);
+
+    // The empty cell whose trial computer stone gives the highest BoardScore,
+    // the lowest such index on ties; NoCell on a full board.
+    Cell FindBlank();
+
+    // The beginner's move: own five, else block a four, else FindBlank.
+    Cell Defend();
+
+    // The advanced move: Defend's first two rules, then make a four from an
+    // own open three, then block the opponent's first open three, else
+    // FindBlank.
+    Cell Attempt();
+
+    // A copy whose tables and BoardScore are summed afresh from Board, window
+    // by window: the slow truth that LineGen is checked against.
+    BoardState recounted() const;
+
+    bool operator==(const BoardState&) const = default;
+
+private:
+    // The four tables in scan order, for loops over the directions.
+    std::array<const std::array<int, CellCount>*, 4> allWindows() const {
+        return {&RowWindows, &ColumnWindows, &AntiDiagonalWindows, &DiagonalWindows};
+    }
+    double trialScore(int cell);
+    std::array<int, CellCount>& windowsToUpdate(Direction direction);
+};
+
+// BoardScore summed afresh from the board over all 572 windows.
+double scoreFromBoard(const BoardCells& Board);
+
+} // namespace corvella

@@ -1,0 +1,72 @@
+#include "BoardState.h"
+#include "Stones.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace corvella {
+namespace {
+
+TEST(Allocation, EngineOperationsAllocateNothing) {
+    BoardState state = testing::fromPicture(R"(
+        ...............
+        ...............
+        .....o.........
+        .....o.........
+        .....o...x.....
+        ......xxx......
+        .......ox......
+        ......x.o......
+        ...............
+        ...............
+        ...............
+        ...............
+        ...............
+        ...............
+        ...............)");
+    const long before = allocations.load();
+    state.Board[0] = 1;
+    state.LineGen(0, 1);
+    volatile Cell sink = state.LineWin(1);
+    sink = state.LineWin(6);
+    sink = state.linethree(1);
+    sink = state.linethree(6);
+    sink = state.FindBlank();
+    sink = state.Defend();
+    sink = state.Attempt();
+    (void)sink;
+    EXPECT_EQ(allocations.load(), before);
+}
+
+TEST(Allocation, TheCounterSeesAnAllocation) {
+    const long before = allocations.load();
+    std::vector<int> cells(static_cast<std::size_t>(CellCount));
+    volatile int* sink = cells.data();
+    (void)sink;
+    EXPECT_GT(allocations.load(), before);
+}
+
+} // namespace
+} // namespace corvella

@@ -1,0 +1,130 @@
+#include "BoardState.h"
+#include "Stones.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace corvella {
+namespace {
+
+using testing::place;
+using testing::remove;
+
+struct SelectionCase {
+    const char* name;
+    std::vector<int> side0;
+    std::vector<int> side1;
+    Cell defend;
+    Cell attempt;
+};
+
+class MoveSelectionCases : public ::testing::TestWithParam<SelectionCase> {};
+
+TEST_P(MoveSelectionCases, BothLevelsPickTheirCellAndLeaveTheStateAsFound) {
+    const SelectionCase& c = GetParam();
+    BoardState state;
+    for (int cell : c.side0) {
+        place(state, cell, 0);
+    }
+    for (int cell : c.side1) {
+        place(state, cell, 1);
+    }
+    const BoardState before = state;
+
+    EXPECT_EQ(state.Defend(), c.defend);
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(state.Attempt(), c.attempt);
+    state.Candidates = before.Candidates;
+    EXPECT_EQ(state, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, MoveSelectionCases,
+    ::testing::Values(
+        SelectionCase{"LoneCentreStone", {112}, {}, 96, 96},
+        SelectionCase{"SolidThreeBlockedOnItsGap", {111, 112, 113}, {}, 110, 110},
+        SelectionCase{"SplitThreeBlockedOnItsGap", {111, 112, 114}, {}, 113, 113},
+        SelectionCase{"OnlyTheFirstOpenThreeIsBlocked", {36, 37, 38, 111, 112, 113}, {}, 35, 35},
+        SelectionCase{"OwnFourBeforeBlockingAThree", {111, 112, 113}, {20, 35, 50}, 110, 65},
+        SelectionCase{"OwnFiveBeforeBlocking", {111, 112, 113, 114}, {7, 22, 37, 52}, 67, 67},
+        SelectionCase{"BlockAFourBeforeOwnFour", {111, 112, 113, 114}, {20, 35, 50}, 110, 110}),
+    [](const auto& info) { return info.param.name; });
+
+// The trial score of every empty cell, worked out on a copy.
+double trialOnCopy(const BoardState& state, int cell) {
+    BoardState copy = state;
+    place(copy, cell, 1);
+    return copy.BoardScore;
+}
+
+TEST(FindBlank, NeighboursOfALoneStoneTieAndTheLowestIndexWins) {
+    BoardState state = testing::stones({112});
+    for (int cell : {96, 97, 98, 111, 113, 126, 127, 128}) {
+        EXPECT_EQ(trialOnCopy(state, cell), -32) << cell;
+    }
+    for (int cell : {80, 82, 84, 110, 114, 140, 142, 144}) {
+        EXPECT_EQ(trialOnCopy(state, cell), -34) << cell;
+    }
+    EXPECT_EQ(state.FindBlank(), 96);
+}
+
+TEST(Attempt, CandidateScoresOfTheOpenThreeCases) {
+    const BoardState solid = testing::stones({111, 112, 113});
+    EXPECT_EQ(trialOnCopy(solid, 110), -124);
+    EXPECT_EQ(trialOnCopy(solid, 109), -148);
+    EXPECT_EQ(trialOnCopy(solid, 114), -124);
+
+    const BoardState split = testing::stones({111, 112, 114});
+    EXPECT_EQ(trialOnCopy(split, 113), -102);
+    EXPECT_EQ(trialOnCopy(split, 110), -126);
+    EXPECT_EQ(trialOnCopy(split, 115), -132);
+
+    const BoardState two = testing::stones({36, 37, 38, 111, 112, 113});
+    EXPECT_EQ(trialOnCopy(two, 35), -270);
+    EXPECT_EQ(trialOnCopy(two, 34), -294);
+    EXPECT_EQ(trialOnCopy(two, 39), -270);
+}
+
+// A board crowded with side-0 stones, where every trial scores far below the
+// old -10000 floor: the best empty cell must still come back.
+TEST(FindBlank, ChoosesTheBestEmptyCellEvenFarBelowAnyFloor) {
+    BoardState state;
+    const std::vector<int> empty{3, 57, 112, 180, 224};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (std::find(empty.begin(), empty.end(), cell) == empty.end()) {
+            place(state, cell, 0);
+        }
+    }
+    ASSERT_LT(state.BoardScore, -80000);
+
+    int expected = -1;
+    double bestScore = 0;
+    for (int cell : empty) {
+        const double score = trialOnCopy(state, cell);
+        ASSERT_LT(score, -10000);
+        if (expected < 0 || score > bestScore) {
+            expected = cell;
+            bestScore = score;
+        }
+    }
+    const BoardState before = state;
+    EXPECT_EQ(state.FindBlank(), expected);
+    EXPECT_EQ(state, before);
+}
+
+TEST(FindBlank, OnAFullBoardFindsNoCellAndWithOneEmptyCellFindsIt) {
+    BoardState state;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        place(state, cell, (cell / 2) % 2);
+    }
+    EXPECT_EQ(state.FindBlank(), NoCell);
+    EXPECT_EQ(state.Defend(), NoCell);
+    EXPECT_EQ(state.Attempt(), NoCell);
+
+    remove(state, 100);
+    EXPECT_EQ(state.FindBlank(), 100);
+}
+
+} // namespace
+} // namespace corvella

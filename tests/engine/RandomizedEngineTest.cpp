@@ -1,0 +1,63 @@
+#include "BoardState.h"
+#include "Stones.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace corvella {
+namespace {
+
+using testing::place;
+using testing::remove;
+
+// Stones go on and come off in random orders; after every LineGen the tables
+// and BoardScore must equal a count from scratch, and the searches must leave
+// everything as they found it.
+TEST(RandomizedEngine, TablesStayExactAndSearchesLeaveNoTrace) {
+    std::mt19937 random(20261212);
+    for (int round = 0; round < 400; ++round) {
+        BoardState state;
+        std::vector<int> placed;
+        const int target = 1 + static_cast<int>(random() % CellCount);
+        for (int step = 0; step < 2 * target; ++step) {
+            const bool add = placed.size() < static_cast<std::size_t>(target) && random() % 4 != 0;
+            if (add) {
+                int cell = static_cast<int>(random() % CellCount);
+                while (state.Board[cell] != 0) {
+                    cell = (cell + 1) % CellCount;
+                }
+                place(state, cell, static_cast<int>(random() % 2));
+                placed.push_back(cell);
+            } else if (!placed.empty()) {
+                const std::size_t which = random() % placed.size();
+                remove(state, placed[which]);
+                placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(which));
+            }
+            ASSERT_EQ(state, state.recounted()) << "round " << round << " step " << step;
+            ASSERT_EQ(state.BoardScore, scoreFromBoard(state.Board));
+
+            if (step % 7 == 0) {
+                const BoardState before = state;
+                state.FindBlank();
+                ASSERT_EQ(state, before);
+                state.Defend();
+                ASSERT_EQ(state, before);
+                state.Attempt();
+                state.Candidates = before.Candidates;
+                ASSERT_EQ(state, before);
+            }
+        }
+
+        std::shuffle(placed.begin(), placed.end(), random);
+        for (int cell : placed) {
+            remove(state, cell);
+        }
+        ASSERT_EQ(state, BoardState{}) << "round " << round;
+    }
+}
+
+} // namespace
+} // namespace corvella
