@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace corvella::bench {
 
@@ -21,7 +22,9 @@ inline bool quiet(BoardState& state) {
 // one-stone search: the slowest case. Side 0 plays at random and side 1 with
 // Attempt; a stone that breaks the rule is taken back and played elsewhere at
 // random (after many tries, anywhere without a five).
-inline BoardState midGamePosition(int stones, std::uint32_t seed = 1) {
+// The cells in playing order go to `moves` when given.
+inline BoardState midGamePosition(int stones, std::vector<int>* moves = nullptr,
+                                  std::uint32_t seed = 1) {
     std::mt19937 random(seed);
     BoardState state;
     for (int m = 0; m < stones; ++m) {
@@ -40,6 +43,9 @@ inline BoardState midGamePosition(int stones, std::uint32_t seed = 1) {
                 state.LineGen(cell, -weight);
             }
             cell = static_cast<int>(random() % CellCount);
+        }
+        if (moves) {
+            moves->push_back(cell);
         }
     }
     return state;

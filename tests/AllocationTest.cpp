@@ -1,4 +1,7 @@
 #include "BoardState.h"
+#include "FixedRandom.h"
+#include "GameControl.h"
+#include "SilentView.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +61,25 @@ TEST(Allocation, EngineOperationsAllocateNothing) {
     sink = state.Attempt();
     (void)sink;
     EXPECT_EQ(allocations.load(), before);
+}
+
+TEST(Allocation, AClickAndTheComputersReplyAllocateNothing) {
+    testing::SilentView view;
+    testing::FixedRandom random({0.5f});
+    GameControl game(view, random);
+    game.Ini();
+    game.mnuStart_Click();
+    for (Cell cell : {112, 100, 130}) {
+        game.Image3_Click(cell);
+    }
+    ASSERT_EQ(game.state().MoveCount, 6);
+
+    const long before = allocations.load();
+    game.Image3_Click(40);
+    game.mnuBack_Click();
+    game.mnuComeback_Click();
+    EXPECT_EQ(allocations.load(), before);
+    EXPECT_EQ(game.state().MoveCount, 8);
 }
 
 TEST(Allocation, TheCounterSeesAnAllocation) {

@@ -1,0 +1,50 @@
+#include "ClockSeededRandom.h"
+#include "GameControl.h"
+#include "MidGamePositions.h"
+#include "SilentView.h"
+
+#include <benchmark/benchmark.h>
+
+namespace corvella {
+namespace {
+
+// The user's click and the computer's reply on mid-game positions, as the
+// window would run them; a Take back after each restores the position.
+void BM_ClickAndReply(benchmark::State& s) {
+    std::vector<int> moves;
+    const BoardState position = bench::midGamePosition(static_cast<int>(s.range(0)), &moves);
+    testing::SilentView view;
+    ClockSeededRandom random;
+    GameControl game(view, random);
+
+    // Lay the position as a two-player game, then hand side 1 to the computer.
+    view.setMenuChecked(MenuItem::mnuComputer, false);
+    view.setMenuChecked(MenuItem::mnuHuman, true);
+    game.Ini();
+    game.mnuStart_Click();
+    for (int cell : moves) {
+        game.Image3_Click(static_cast<Cell>(cell));
+    }
+    view.setMenuChecked(MenuItem::mnuComputer, true);
+    view.setMenuChecked(MenuItem::mnuHuman, false);
+    if (game.state().Board != position.Board) {
+        s.SkipWithError("the position was not laid as generated");
+    }
+
+    int cell = 0;
+    while (game.state().Board[cell] != 0) {
+        ++cell;
+    }
+    for (auto _ : s) {
+        game.Image3_Click(static_cast<Cell>(cell));
+        game.mnuBack_Click();
+    }
+    if (game.state().MoveCount != static_cast<int>(moves.size())) {
+        s.SkipWithError("the game ended or lost its position");
+    }
+    s.SetLabel("click, reply and Take back");
+}
+BENCHMARK(BM_ClickAndReply)->ArgName("stones")->Arg(20)->Arg(60)->Arg(120);
+
+} // namespace
+} // namespace corvella

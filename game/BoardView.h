@@ -1,0 +1,33 @@
+#pragma once
+
+#include "MenuItem.h"
+
+#include <string_view>
+
+namespace corvella {
+
+// The stone pictures a cell can show: Image1(0) and Image1(1).
+enum class StonePicture { Black = 0, White = 1 };
+
+// Everything game control asks of the window. The settings live in the menu
+// check marks, so game control reads them here at the moment it needs them.
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+
+    // The blank picture: the board shows through the cell.
+    virtual void showBlank(int cell) = 0;
+    virtual void showStone(int cell, StonePicture picture) = 0;
+    // A disabled cell delivers no click.
+    virtual void setCellEnabled(int cell, bool enabled) = 0;
+
+    virtual void setMenuEnabled(MenuItem item, bool enabled) = 0;
+    virtual bool isMenuChecked(MenuItem item) const = 0;
+    virtual void setMenuChecked(MenuItem item, bool checked) = 0;
+
+    virtual void hideHelp() = 0;
+    // Shows a result in a modal box; returns when the user has closed it.
+    virtual void showMessage(std::string_view text) = 0;
+};
+
+} // namespace corvella

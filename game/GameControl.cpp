@@ -1,0 +1,117 @@
+#include "GameControl.h"
+
+namespace corvella {
+
+namespace {
+
+constexpr const char* YouWin = "您赢了!";
+constexpr const char* YouLose = "您输了!";
+constexpr const char* Draw = "和棋";
+
+// The opening stone falls in rows and columns 4..10, the central 7 x 7.
+int openingLine(float u) {
+    // In double: u * 7 + 4 rounded to float would reach 11 for u just below 1.
+    return static_cast<int>(static_cast<double>(u) * 7 + 4);
+}
+
+} // namespace
+
+GameControl::GameControl(BoardView& view, RandomSource& random) : view_(view), random_(random) {}
+
+StonePicture GameControl::pictureOfSide(int side) const {
+    const int image = side == 0 ? 1 - state_.PlayerFirst : state_.PlayerFirst;
+    return static_cast<StonePicture>(image);
+}
+
+void GameControl::Ini() {
+    for (int i = 0; i < CellCount; ++i) {
+        view_.showBlank(i);
+        view_.setCellEnabled(i, false);
+    }
+    view_.setMenuEnabled(MenuItem::mnuBack, false);
+    state_.clear();
+    state_.MoveCount = 0;
+    state_.PlayerFirst = view_.isMenuChecked(MenuItem::mnuAfter) ? 0 : 1;
+    view_.setMenuEnabled(MenuItem::mnuStart, true);
+}
+
+void GameControl::mnuStart_Click() {
+    view_.hideHelp();
+    for (int i = 0; i < CellCount; ++i) {
+        view_.setCellEnabled(i, true);
+    }
+    for (MenuItem item : SettingsItems) {
+        view_.setMenuEnabled(item, false);
+    }
+    if (state_.PlayerFirst == 0 && view_.isMenuChecked(MenuItem::mnuComputer)) {
+        ComputerMove();
+    }
+    // In a two-player game with Second hand the other human holds black and
+    // places the first stone.
+    state_.Side = state_.PlayerFirst == 0 && view_.isMenuChecked(MenuItem::mnuHuman) ? 1 : 0;
+    view_.setMenuEnabled(MenuItem::mnuStart, false);
+}
+
+void GameControl::Image3_Click(Cell Index) {
+    if (!isCell(Index) || state_.Board[Index] != 0) {
+        return;
+    }
+    const int side = state_.Side;
+    const int weight = side * 5 + 1;
+
+    state_.MoveCount += 1;
+    view_.showStone(Index, pictureOfSide(side));
+    state_.Board[Index] = static_cast<std::int8_t>(side + 1);
+    state_.History[state_.MoveCount] = Index;
+    view_.setMenuEnabled(MenuItem::mnuBack, true);
+    view_.setMenuEnabled(MenuItem::mnuComeback, false);
+    state_.RedoCount = 0;
+    state_.LineGen(Index, weight);
+
+    // A five made by the 225th stone is a win or a loss, not a draw.
+    if (state_.LineWin(weight) == fiveCode(weight)) {
+        endGame(side == 0 ? YouWin : YouLose);
+    } else if (state_.MoveCount == CellCount) {
+        endGame(Draw);
+    } else if (view_.isMenuChecked(MenuItem::mnuComputer)) {
+        ComputerMove();
+    } else {
+        state_.Side = static_cast<std::int16_t>(1 - side);
+    }
+}
+
+void GameControl::ComputerMove() {
+    Cell cell = NoCell;
+    if (state_.MoveCount == 0) {
+        random_.seedFromClock();
+        const int row = openingLine(random_.next());
+        const int column = openingLine(random_.next());
+        cell = static_cast<Cell>(BoardSize * row + column);
+    } else {
+        cell = view_.isMenuChecked(MenuItem::mnuLower) ? state_.Defend() : state_.Attempt();
+    }
+    // Callers leave at least one empty cell, so this holds; it keeps a stone
+    // off the no-cell value all the same.
+    if (!isCell(cell)) {
+        return;
+    }
+
+    state_.MoveCount += 1;
+    view_.showStone(cell, pictureOfSide(1));
+    state_.Board[cell] = 2;
+    state_.History[state_.MoveCount] = cell;
+    state_.LineGen(cell, Side1Weight);
+
+    if (state_.LineWin(Side1Weight) == fiveCode(Side1Weight)) {
+        endGame(YouLose);
+    } else if (state_.MoveCount == CellCount) {
+        endGame(Draw);
+    }
+}
+
+void GameControl::endGame(const char* message) {
+    view_.showMessage(message);
+    Ini();
+}
+
+} // namespace corvella

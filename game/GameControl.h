@@ -1,0 +1,55 @@
+#pragma once
+
+#include "BoardView.h"
+#include "GameState.h"
+#include "RandomSource.h"
+
+namespace corvella {
+
+// Carries out the commands of the game on its one GameState, and shows their
+// effects through BoardView. The window only forwards events here; the enabled
+// states of the cells and menu items are the only guards of the commands.
+//
+// Side 0 is the user; side 1 is the computer or the second human.
+class GameControl {
+public:
+    GameControl(BoardView& view, RandomSource& random);
+
+    const GameState& state() const { return state_; }
+
+    // Empties the board and returns to the idle state: every cell blank and
+    // disabled, Start enabled, Take back disabled.
+    void Ini();
+
+    // Start: the Click handler of mnuStart.
+    void mnuStart_Click();
+    // A click on board cell Index: the Click handler of Image3.
+    void Image3_Click(Cell Index);
+    // Take back and Restore.
+    void mnuBack_Click();
+    void mnuComeback_Click();
+    // Clear board.
+    void mnuClear_Click();
+
+    // The settings: each sets its own check mark and clears its partner's.
+    void mnuFirst_Click();
+    void mnuAfter_Click();
+    void mnuLower_Click();
+    void mnuHigher_Click();
+    void mnuComputer_Click();
+    void mnuHuman_Click();
+
+private:
+    void ComputerMove();
+    // Shows the result of a finished game, then resets the board.
+    void endGame(const char* message);
+    StonePicture pictureOfSide(int side) const;
+    void removeStone(int cell, int weight);
+    void restoreStone(int cell, int side);
+
+    GameState state_;
+    BoardView& view_;
+    RandomSource& random_;
+};
+
+} // namespace corvella

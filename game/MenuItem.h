@@ -1,0 +1,27 @@
+#pragma once
+
+namespace corvella {
+
+// The menu items that game control enables, disables, checks or reads, named
+// after the window's controls.
+enum class MenuItem {
+    mnuStart,
+    mnuClear,
+    munHelp,
+    mnuFirst,
+    mnuAfter,
+    mnuLower,
+    mnuHigher,
+    mnuBack,
+    mnuComeback,
+    mnuComputer,
+    mnuHuman,
+};
+
+// The six items that hold the settings, in the order Start disables them and
+// Clear enables them.
+inline constexpr MenuItem SettingsItems[] = {MenuItem::mnuFirst,    MenuItem::mnuAfter,
+                                             MenuItem::mnuLower,    MenuItem::mnuHigher,
+                                             MenuItem::mnuComputer, MenuItem::mnuHuman};
+
+} // namespace corvella

@@ -1,0 +1,163 @@
+#include "TestGame.h"
+
+#include <gtest/gtest.h>
+
+namespace corvella {
+namespace {
+
+using testing::TestGame;
+
+TEST(TakeBack, AgainstTheComputerRemovesTheReplyAndTheUsersStone) {
+    TestGame game;
+    game.start();
+    game.click(112);
+    ASSERT_EQ(game.state().MoveCount, 2);
+
+    game.control.mnuBack_Click();
+
+    EXPECT_EQ(game.stonesOnBoard(), 0);
+    EXPECT_EQ(game.state().MoveCount, 0);
+    EXPECT_EQ(game.state().Side, 0);
+    EXPECT_EQ(game.state().RedoCount, 1);
+    EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuBack));
+    EXPECT_TRUE(game.view.enabled.at(MenuItem::mnuComeback));
+    EXPECT_EQ(static_cast<const BoardState&>(game.state()), BoardState{});
+}
+
+TEST(TakeBack, LeavesTheComputersOpeningStone) {
+    TestGame game({.secondHand = true});
+    game.start();
+    const Cell opening = game.state().History[1];
+    game.click(0);
+    ASSERT_EQ(game.state().MoveCount, 3);
+
+    game.control.mnuBack_Click();
+
+    EXPECT_EQ(game.state().MoveCount, 1);
+    EXPECT_EQ(game.stonesOnBoard(), 1);
+    EXPECT_EQ(game.state().Board[opening], 2);
+    EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuBack));
+    EXPECT_TRUE(gameInvariantsHold(game.control, game.view));
+}
+
+TEST(TakeBack, TwoPlayerUndoesOneStoneAtATimeAndRestoreReplaysThemInOrder) {
+    for (bool secondHand : {false, true}) {
+        TestGame game({.secondHand = secondHand, .human = true});
+        game.start();
+        for (int cell : {112, 113, 128}) {
+            game.click(cell);
+        }
+        const GameState played = game.state();
+        const auto shown = game.view.pictures;
+
+        for (int n = 1; n <= 3; ++n) {
+            const std::int16_t side = game.state().Side;
+            game.control.mnuBack_Click();
+            EXPECT_EQ(game.state().Side, 1 - side);
+            EXPECT_EQ(game.state().RedoCount, n);
+            EXPECT_EQ(game.stonesOnBoard(), 3 - n);
+            EXPECT_TRUE(gameInvariantsHold(game.control, game.view));
+        }
+        EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuBack));
+
+        for (int n = 1; n <= 3; ++n) {
+            const std::int16_t side = game.state().Side;
+            game.control.mnuComeback_Click();
+            EXPECT_EQ(game.state().Side, 1 - side);
+            EXPECT_EQ(game.state().History[n], played.History[n]);
+            EXPECT_EQ(game.stonesOnBoard(), n);
+            EXPECT_TRUE(game.view.enabled.at(MenuItem::mnuBack));
+            EXPECT_EQ(game.view.enabled.at(MenuItem::mnuComeback), n < 3);
+        }
+        EXPECT_EQ(static_cast<const BoardState&>(game.state()),
+                  static_cast<const BoardState&>(played));
+        EXPECT_EQ(game.state().Side, played.Side);
+        EXPECT_EQ(game.view.pictures, shown);
+    }
+}
+
+TEST(TakeBack, AgainstTheComputerRestoreReplaysBothStonesExactly) {
+    for (bool secondHand : {false, true}) {
+        TestGame game({.secondHand = secondHand});
+        game.start();
+        game.click(0);
+        game.click(14);
+        ASSERT_EQ(game.state().MoveCount, secondHand ? 5 : 4);
+        const GameState played = game.state();
+        const auto shown = game.view.pictures;
+
+        game.control.mnuBack_Click();
+        game.control.mnuBack_Click();
+        game.control.mnuComeback_Click();
+        game.control.mnuBack_Click();
+        game.control.mnuComeback_Click();
+        game.control.mnuComeback_Click();
+
+        EXPECT_EQ(static_cast<const BoardState&>(game.state()),
+                  static_cast<const BoardState&>(played));
+        EXPECT_EQ(game.state().MoveCount, played.MoveCount);
+        EXPECT_EQ(game.view.pictures, shown);
+        EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuComeback));
+        EXPECT_TRUE(gameInvariantsHold(game.control, game.view));
+    }
+}
+
+TEST(TakeBack, AClickEndsTheRedoChainEvenOnTheCellJustCleared) {
+    TestGame game({.human = true});
+    game.start();
+    game.click(112);
+    game.click(113);
+    game.control.mnuBack_Click();
+    game.control.mnuBack_Click();
+    ASSERT_EQ(game.state().RedoCount, 2);
+
+    game.click(112);
+
+    EXPECT_EQ(game.state().RedoCount, 0);
+    EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuComeback));
+    EXPECT_TRUE(gameInvariantsHold(game.control, game.view));
+}
+
+// Clear also empties the redo chain: replayed onto a new board, the stones of
+// a discarded game could land on occupied cells or run past the history.
+TEST(Clear, EmptiesTheRedoChain) {
+    TestGame game;
+    game.start();
+    game.click(112);
+    game.control.mnuBack_Click();
+    ASSERT_TRUE(game.view.enabled.at(MenuItem::mnuComeback));
+    game.view.menuLog.clear();
+
+    game.control.mnuClear_Click();
+
+    EXPECT_EQ(game.state().RedoCount, 0);
+    EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuComeback));
+    EXPECT_EQ(
+        game.view.menuLog,
+        (std::vector<std::string>{"-mnuBack", "+mnuStart", "-mnuComeback", "+mnuFirst", "+mnuAfter",
+                                  "+mnuLower", "+mnuHigher", "+mnuComputer", "+mnuHuman"}));
+    EXPECT_TRUE(game.isIdle());
+    game.control.mnuAfter_Click();
+    game.start();
+    EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuComeback));
+    EXPECT_TRUE(gameInvariantsHold(game.control, game.view));
+}
+
+TEST(Clear, DuringAGameBlanksTheBoardWithoutAMessageAndKeepsTheCheckMarks) {
+    TestGame game({.secondHand = true, .human = true, .beginner = true});
+    game.start();
+    game.click(112);
+    const auto checks = game.view.checked;
+
+    game.control.mnuClear_Click();
+
+    EXPECT_TRUE(game.isIdle());
+    EXPECT_TRUE(game.view.messages.empty());
+    EXPECT_EQ(game.view.checked, checks);
+    for (MenuItem item : SettingsItems) {
+        EXPECT_TRUE(game.view.enabled.at(item));
+    }
+}
+
+} // namespace
+} // namespace corvella

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "GameControl.h"
+#include "RecordingView.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace corvella::testing {
+
+inline ::testing::AssertionResult redoChainIsLive(const GameControl& game,
+                                                  const RecordingView& view);
+
+// What must hold after every command reachable through enabled items and
+// cells: the board is exactly History(1..MoveCount) with owners by the parity
+// rule, the engine state equals a recount from scratch, and the view shows
+// exactly the board.
+inline ::testing::AssertionResult gameInvariantsHold(const GameControl& game,
+                                                     const RecordingView& view) {
+    const GameState& s = game.state();
+    if (s.MoveCount < 0 || s.MoveCount > CellCount) {
+        return ::testing::AssertionFailure() << "MoveCount " << s.MoveCount;
+    }
+    if (s.RedoCount < 0) {
+        return ::testing::AssertionFailure() << "RedoCount " << s.RedoCount;
+    }
+    std::array<std::int8_t, CellCount> expected{};
+    for (int m = 1; m <= s.MoveCount; ++m) {
+        const Cell cell = s.History[m];
+        if (!isCell(cell) || expected[cell] != 0) {
+            return ::testing::AssertionFailure() << "move " << m << " on cell " << cell;
+        }
+        expected[cell] = static_cast<std::int8_t>(s.sideOfMove(m) + 1);
+    }
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (s.Board[cell] != expected[cell]) {
+            return ::testing::AssertionFailure() << "Board(" << cell << ") = " << int(s.Board[cell])
+                                                 << ", History says " << int(expected[cell]);
+        }
+        std::optional<StonePicture> picture;
+        if (expected[cell] != 0) {
+            const int side = expected[cell] - 1;
+            picture = static_cast<StonePicture>(side == 0 ? 1 - s.PlayerFirst : s.PlayerFirst);
+        }
+        if (view.pictures[cell] != picture) {
+            return ::testing::AssertionFailure() << "cell " << cell << " shows the wrong picture";
+        }
+    }
+    const BoardState& engine = s;
+    if (!(engine == engine.recounted())) {
+        return ::testing::AssertionFailure() << "tables or BoardScore differ from a recount";
+    }
+    return redoChainIsLive(game, view);
+}
+
+// Restore is offered exactly while there are take-backs to replay, and what
+// it would replay are stones of this game that fit on empty cells.
+inline ::testing::AssertionResult redoChainIsLive(const GameControl& game,
+                                                  const RecordingView& view) {
+    const GameState& s = game.state();
+    if (view.enabled.at(MenuItem::mnuComeback) != (s.RedoCount > 0)) {
+        return ::testing::AssertionFailure()
+               << "Restore enabled " << view.enabled.at(MenuItem::mnuComeback) << " with RedoCount "
+               << s.RedoCount;
+    }
+    const int perAction = view.checked.at(MenuItem::mnuComputer) ? 2 : 1;
+    const int last = s.MoveCount + s.RedoCount * perAction;
+    if (last > CellCount) {
+        return ::testing::AssertionFailure() << "Restore would run past the history";
+    }
+    std::set<int> replayed;
+    for (int m = s.MoveCount + 1; m <= last; ++m) {
+        const Cell cell = s.History[m];
+        if (!isCell(cell) || s.Board[cell] != 0 || !replayed.insert(cell).second) {
+            return ::testing::AssertionFailure()
+                   << "Restore would replay move " << m << " onto cell " << cell;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace corvella::testing

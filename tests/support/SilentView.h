@@ -1,0 +1,36 @@
+#pragma once
+
+#include "BoardView.h"
+
+#include <array>
+
+namespace corvella::testing {
+
+// A BoardView that shows nothing and allocates nothing; it only keeps the
+// check marks, which are the game's settings. For allocation counts and
+// benchmarks.
+class SilentView : public BoardView {
+public:
+    std::array<bool, 11> checked{};
+
+    SilentView() {
+        setMenuChecked(MenuItem::mnuFirst, true);
+        setMenuChecked(MenuItem::mnuHigher, true);
+        setMenuChecked(MenuItem::mnuComputer, true);
+    }
+
+    void showBlank(int) override {}
+    void showStone(int, StonePicture) override {}
+    void setCellEnabled(int, bool) override {}
+    void setMenuEnabled(MenuItem, bool) override {}
+    bool isMenuChecked(MenuItem item) const override {
+        return checked[static_cast<std::size_t>(item)];
+    }
+    void setMenuChecked(MenuItem item, bool on) override {
+        checked[static_cast<std::size_t>(item)] = on;
+    }
+    void hideHelp() override {}
+    void showMessage(std::string_view) override {}
+};
+
+} // namespace corvella::testing
