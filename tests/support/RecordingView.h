@@ -45,7 +45,9 @@ public:
     void setCellEnabled(int cell, bool on) override { cellEnabled.at(cell) = on; }
     void setMenuEnabled(MenuItem item, bool on) override {
         enabled[item] = on;
-        menuLog.push_back((on ? "+" : "-") + nameOf(item));
+        std::string entry = on ? "+" : "-";
+        entry += nameOf(item);
+        menuLog.push_back(entry);
     }
     bool isMenuChecked(MenuItem item) const override { return checked.at(item); }
     void setMenuChecked(MenuItem item, bool on) override { checked[item] = on; }

@@ -1,0 +1,12 @@
+#include "BoardForm.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvella"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    corvella::BoardForm window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,87 @@
+#include "HelpText.h"
+#include "WindowDriver.h"
+
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace corvella {
+namespace {
+
+TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
+    BoardForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Corvella 1.5"));
+    EXPECT_FALSE(form.windowIcon().isNull());
+    // The client area is exactly the board, right below the menu bar, and
+    // the window cannot be resized.
+    const int menuHeight = form.menuBar()->height();
+    EXPECT_EQ(form.boardArea()->geometry(), QRect(0, menuHeight, 334, 334));
+    EXPECT_EQ(form.size(), QSize(334, menuHeight + 334));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+
+    for (int i = 0; i < CellCount; ++i) {
+        const CellWidget* cell = form.cell(i);
+        EXPECT_EQ(cell->geometry(), QRect(i % 15 * 22 + 5, i / 15 * 22 + 5, 19, 19)) << i;
+        EXPECT_EQ(cell->picture(), nullptr) << i;
+        EXPECT_FALSE(cell->isEnabled()) << i;
+        EXPECT_TRUE(cell->isVisible()) << i;
+    }
+    EXPECT_EQ(form.cell(16)->pos(), QPoint(27, 27));
+    EXPECT_EQ(form.cell(224)->pos(), QPoint(313, 313));
+
+    const HelpPage* help = form.helpPage();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->geometry(), QRect(0, 0, 337, 337));
+    EXPECT_EQ(help->text(), helpText());
+    EXPECT_TRUE(help->autoFillBackground());
+    EXPECT_EQ(help->palette().color(QPalette::Window), QColor(184, 199, 148));
+    EXPECT_EQ(help->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    // The page lies over the board and every cell.
+    for (QPoint p : {QPoint(14, 14), QPoint(167, 167), QPoint(320, 320), QPoint(1, 333)}) {
+        EXPECT_EQ(form.boardArea()->childAt(p), help) << p.x() << "," << p.y();
+    }
+
+    EXPECT_EQ(form.game().state().MoveCount, 0);
+    EXPECT_EQ(form.game().state().BoardScore, 0);
+    EXPECT_EQ(form.game().state().PlayerFirst, 1);
+}
+
+TEST(HelpText, HasItsTwentyThreeLinesExactly) {
+    const QString text = helpText();
+    EXPECT_EQ(text.size(), 260);
+    EXPECT_FALSE(text.endsWith(QStringLiteral("\n")));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 22);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 22);
+    EXPECT_EQ(text.count(QLatin1Char('\r')), 22);
+
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 23);
+    for (int empty : {1, 2, 4, 5, 7, 8, 10, 12, 14, 16, 18, 19, 20, 21, 22}) {
+        EXPECT_TRUE(lines[empty - 1].isEmpty()) << "line " << empty;
+    }
+    const QString ideographicSpace(QChar(0x3000));
+    EXPECT_EQ(lines[2], QString(22, QLatin1Char(' ')) + QStringLiteral("游戏帮助"));
+    EXPECT_EQ(lines[5], QStringLiteral("●游戏规则:黑方先行,轮流弈子,任一方向先连成五子者胜."));
+    EXPECT_EQ(lines[8], QStringLiteral("●操作提示:①可选择[先后]、[难度]和[对手]菜单设置游戏,"));
+    EXPECT_EQ(lines[10], QString(7, QLatin1Char(' ')) + ideographicSpace.repeated(3) +
+                             QStringLiteral(" 只有按[游戏]->[开始]后才可在棋盘上落子."));
+    const QString indent = ideographicSpace.repeated(5) + QLatin1Char(' ');
+    EXPECT_EQ(lines[12], indent + QStringLiteral("②按[游戏]->[清盘]可重玩并设置游戏."));
+    EXPECT_EQ(lines[14], indent + QStringLiteral("③落子后按[动作]菜单下的选择可任意悔棋和恢复."));
+    EXPECT_EQ(lines[16], indent + QStringLiteral("④各功能菜单都提供了快捷键(Alt+相应字母)."));
+    EXPECT_EQ(lines[22], QStringLiteral("●本页面单击后隐藏."));
+
+    // The punctuation is ASCII apart from "、", "●" and the circled digits.
+    EXPECT_EQ(lines[8].at(5), QLatin1Char(':'));
+    EXPECT_EQ(lines[8].at(6).unicode(), 0x2460);
+    EXPECT_EQ(lines[8].indexOf(QChar(0x3001)), 14);
+    EXPECT_EQ(lines[12].at(6).unicode(), 0x2461);
+    EXPECT_EQ(lines[14].at(6).unicode(), 0x2462);
+    EXPECT_EQ(lines[16].at(6).unicode(), 0x2463);
+}
+
+} // namespace
+} // namespace corvella

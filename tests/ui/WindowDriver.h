@@ -1,0 +1,125 @@
+#pragma once
+
+#include "BoardForm.h"
+#include "CellWidget.h"
+#include "HelpPage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace corvella::testing {
+
+// What the test saw of one result box before closing it.
+struct SeenMessage {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon;
+    int buttons;
+    bool okButton;
+};
+
+// Closes every modal message box as soon as it is open, as a user would with
+// OK, after noting what it showed and calling onOpen while it is still open.
+class MessageCloser {
+public:
+    MessageCloser() {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { closeOpenBox(); });
+        timer_.start();
+    }
+
+    std::vector<SeenMessage> seen;
+    std::function<void()> onOpen;
+
+private:
+    void closeOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        seen.push_back({box->text(), box->windowTitle(), box->icon(),
+                        static_cast<int>(box->buttons().size()), ok != nullptr});
+        if (onOpen) {
+            onOpen();
+        }
+        if (ok != nullptr) {
+            ok->click();
+        } else {
+            box->reject();
+        }
+    }
+
+    QTimer timer_;
+};
+
+// Drives a shown BoardForm as a user does: mouse clicks at pixel positions of
+// the client area (the board picture's coordinates), delivered to the window
+// so that Qt finds whatever lies under the pointer.
+struct WindowDriver {
+    BoardForm& form;
+
+    QPoint toWindow(QPoint client) const { return form.boardArea()->mapTo(&form, client); }
+
+    void clickAt(QPoint client) const {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, toWindow(client));
+    }
+
+    // The centre of cell i: one pixel right of and below its crossing.
+    static QPoint cellCentre(int i) { return {i % 15 * 22 + 14, i / 15 * 22 + 14}; }
+    void clickCell(int i) const { clickAt(cellCentre(i)); }
+
+    void choose(MenuItem item) const { form.menuItem(item)->trigger(); }
+
+    bool cellsEnabled() const {
+        for (int i = 0; i < CellCount; ++i) {
+            if (!form.cell(i)->isEnabled()) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// The window shows exactly the game: each cell the picture its stone's side
+// and the order give, blank elsewhere; the board is History(1..MoveCount);
+// the engine equals a recount.
+inline ::testing::AssertionResult windowShowsTheGame(const BoardForm& form) {
+    const GameState& s = form.game().state();
+    if (s.MoveCount < 0 || s.MoveCount > CellCount) {
+        return ::testing::AssertionFailure() << "MoveCount " << s.MoveCount;
+    }
+    std::array<int, CellCount> owner{};
+    for (int m = 1; m <= s.MoveCount; ++m) {
+        if (!isCell(s.History[m]) || owner[s.History[m]] != 0) {
+            return ::testing::AssertionFailure() << "move " << m << " on " << s.History[m];
+        }
+        owner[s.History[m]] = s.sideOfMove(m) + 1;
+    }
+    for (int i = 0; i < CellCount; ++i) {
+        const QPixmap* expected = nullptr;
+        if (owner[i] != 0) {
+            const int side = owner[i] - 1;
+            expected = &form.stonePicture(
+                static_cast<StonePicture>(side == 0 ? 1 - s.PlayerFirst : s.PlayerFirst));
+        }
+        if (s.Board[i] != owner[i] || form.cell(i)->picture() != expected) {
+            return ::testing::AssertionFailure() << "cell " << i;
+        }
+    }
+    const BoardState& engine = s;
+    if (!(engine == engine.recounted())) {
+        return ::testing::AssertionFailure() << "engine differs from a recount";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace corvella::testing

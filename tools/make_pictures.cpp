@@ -1,0 +1,23 @@
+// Writes board.png, black.png, white.png and icon.png into the given folder.
+#include "Pictures.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    using namespace corvella::tools;
+    const std::string folder = argv[1];
+    const bool written = writePng(folder + "/board.png", boardPicture()) &&
+                         writePng(folder + "/black.png", blackStone()) &&
+                         writePng(folder + "/white.png", whiteStone()) &&
+                         writePng(folder + "/icon.png", programIcon());
+    if (!written) {
+        std::fprintf(stderr, "%s: cannot write the pictures into %s\n", argv[0], folder.c_str());
+        return 1;
+    }
+    return 0;
+}

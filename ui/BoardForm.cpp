@@ -1,0 +1,86 @@
+#include "BoardForm.h"
+
+#include "CellWidget.h"
+#include "HelpPage.h"
+#include "HelpText.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+
+namespace corvella {
+
+BoardForm::BoardForm(RandomSource* random)
+    : game_(*this, random != nullptr ? *random : clockRandom_),
+      boardPicture_(QStringLiteral(":/board.png")), Image1_{
+                                                        QPixmap(QStringLiteral(":/black.png")),
+                                                        QPixmap(QStringLiteral(":/white.png"))} {
+    setObjectName(QStringLiteral("BoardForm"));
+    setWindowTitle(QStringLiteral("Corvella 1.5"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+
+    boardArea_ = new QWidget(this);
+    boardArea_->setFixedSize(ClientSize, ClientSize);
+    auto* board = new QLabel(boardArea_);
+    board->setPixmap(boardPicture_);
+    board->setGeometry(0, 0, boardPicture_.width(), boardPicture_.height());
+    setCentralWidget(boardArea_);
+    createMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Initialize: the help text. Load: the cells, then a fresh game.
+    lblHelp_ = new HelpPage(boardArea_);
+    lblHelp_->setText(helpText());
+    for (int i = 0; i < CellCount; ++i) {
+        cells_[static_cast<std::size_t>(i)] = new CellWidget(
+            i, boardArea_, [this](int index) { game_.Image3_Click(static_cast<Cell>(index)); });
+    }
+    lblHelp_->raise();
+    game_.Ini();
+}
+
+const QPixmap& BoardForm::stonePicture(StonePicture picture) const {
+    return Image1_[static_cast<std::size_t>(picture)];
+}
+
+void BoardForm::showBlank(int cell) {
+    cells_.at(static_cast<std::size_t>(cell))->setPicture(nullptr);
+}
+
+void BoardForm::showStone(int cell, StonePicture picture) {
+    cells_.at(static_cast<std::size_t>(cell))->setPicture(&stonePicture(picture));
+}
+
+void BoardForm::setCellEnabled(int cell, bool enabled) {
+    cells_.at(static_cast<std::size_t>(cell))->setEnabled(enabled);
+}
+
+void BoardForm::setMenuEnabled(MenuItem item, bool enabled) {
+    menuItem(item)->setEnabled(enabled);
+}
+
+bool BoardForm::isMenuChecked(MenuItem item) const {
+    return menuItem(item)->isChecked();
+}
+
+void BoardForm::setMenuChecked(MenuItem item, bool checked) {
+    menuItem(item)->setChecked(checked);
+}
+
+void BoardForm::hideHelp() {
+    lblHelp_->hide();
+}
+
+void BoardForm::munHelp_Click() {
+    lblHelp_->show();
+}
+
+void BoardForm::showMessage(std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Corvella"),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+} // namespace corvella

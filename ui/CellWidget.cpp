@@ -1,0 +1,43 @@
+#include "CellWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace corvella {
+
+CellWidget::CellWidget(int index, QWidget* parent, std::function<void(int)> onClick)
+    : QWidget(parent), index_(index), onClick_(std::move(onClick)) {
+    setObjectName(QStringLiteral("Image3_%1").arg(index));
+    // Transparent: the board picture shows wherever the stone does not.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(index % 15 * 22 + 5, index / 15 * 22 + 5, Size, Size);
+}
+
+void CellWidget::setPicture(const QPixmap* picture) {
+    if (picture_ != picture) {
+        picture_ = picture;
+        update();
+    }
+}
+
+void CellWidget::paintEvent(QPaintEvent*) {
+    if (picture_ != nullptr) {
+        QPainter(this).drawPixmap(0, 0, *picture_);
+    }
+}
+
+void CellWidget::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void CellWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && isEnabled()) {
+        onClick_(index_);
+    }
+}
+
+} // namespace corvella

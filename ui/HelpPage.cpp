@@ -1,0 +1,49 @@
+#include "HelpPage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace corvella {
+
+HelpPage::HelpPage(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("lblHelp"));
+    setGeometry(0, 0, Size, Size);
+    setFont(helpFont());
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(184, 199, 148));
+    colours.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    setPalette(colours);
+}
+
+QFont HelpPage::helpFont() {
+    QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
+    font.setPixelSize(12);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+void HelpPage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int ascent = QFontMetrics(font()).ascent();
+    const QStringList lines = text().split(QStringLiteral("\r\n"));
+    for (int i = 0; i < lines.size(); ++i) {
+        painter.drawText(0, i * LinePitch + ascent, lines[i]);
+    }
+}
+
+void HelpPage::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void HelpPage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        hide();
+    }
+}
+
+} // namespace corvella
