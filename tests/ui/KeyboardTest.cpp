@@ -1,0 +1,117 @@
+#include "FixedRandom.h"
+#include "WindowDriver.h"
+
+#include <QMenu>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace corvella {
+namespace {
+
+// Keys typed on the X server itself, as a keyboard would, to whichever window
+// has the focus.
+void type(const char* keys) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("key"), QString::fromLatin1(keys)}),
+              0);
+}
+
+class Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    void TearDown() override {
+        if (QApplication::activePopupWidget() != nullptr) {
+            QApplication::activePopupWidget()->close();
+        }
+    }
+
+    static bool waitFor(const std::function<bool()>& condition) {
+        return QTest::qWaitFor(condition, 3000);
+    }
+    static QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+    static void settle() { QTest::qWait(150); }
+
+    testing::FixedRandom random{{0.5f}};
+    BoardForm form{&random};
+    testing::MessageCloser closer;
+};
+
+TEST_F(Keyboard, AltGThenSStartsAGame) {
+    type("alt+g");
+    ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
+    EXPECT_EQ(openMenu()->objectName(), QStringLiteral("mnuGame"));
+    type("s");
+    ASSERT_TRUE(waitFor([&] { return !form.menuItem(MenuItem::mnuStart)->isEnabled(); }));
+    EXPECT_FALSE(form.helpPage()->isVisible());
+    EXPECT_TRUE(form.cell(0)->isEnabled());
+}
+
+TEST_F(Keyboard, AltEOpensTheOpponentMenuAndEInTheGameMenuClears) {
+    type("alt+e");
+    ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
+    EXPECT_EQ(openMenu()->objectName(), QStringLiteral("mnuEmulant"));
+    type("Escape");
+    type("Escape");
+    ASSERT_TRUE(waitFor([] { return openMenu() == nullptr; }));
+
+    form.menuItem(MenuItem::mnuStart)->trigger();
+    ASSERT_FALSE(form.menuItem(MenuItem::mnuFirst)->isEnabled());
+    type("alt+g");
+    ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
+    type("e");
+    ASSERT_TRUE(waitFor([&] { return form.menuItem(MenuItem::mnuFirst)->isEnabled(); }));
+    EXPECT_TRUE(form.menuItem(MenuItem::mnuStart)->isEnabled());
+    EXPECT_FALSE(form.cell(0)->isEnabled());
+}
+
+TEST_F(Keyboard, AltOThenAChoosesSecondHand) {
+    type("alt+o");
+    ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
+    type("a");
+    ASSERT_TRUE(waitFor([&] { return form.menuItem(MenuItem::mnuAfter)->isChecked(); }));
+    EXPECT_FALSE(form.menuItem(MenuItem::mnuFirst)->isChecked());
+    EXPECT_EQ(form.game().state().PlayerFirst, 0);
+}
+
+TEST_F(Keyboard, HelpHasNoAccessKeyAndDisabledItemsIgnoreTheirs) {
+    form.helpPage()->hide();
+    type("alt+g");
+    ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
+    type("p");
+    settle();
+    EXPECT_FALSE(form.helpPage()->isVisible());
+    type("Escape");
+    type("Escape");
+    ASSERT_TRUE(waitFor([] { return openMenu() == nullptr; }));
+
+    // Take back is disabled before any stone: B in the Action menu does
+    // nothing, while R and B stay as they were.
+    type("alt+m");
+    ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
+    EXPECT_EQ(openMenu()->objectName(), QStringLiteral("mnuMovement"));
+    type("b");
+    settle();
+    EXPECT_EQ(form.game().state().RedoCount, 0);
+    EXPECT_FALSE(form.menuItem(MenuItem::mnuComeback)->isEnabled());
+    type("Escape");
+    type("Escape");
+
+    // After Start the settings are disabled: Alt+O then A leaves First hand.
+    form.menuItem(MenuItem::mnuStart)->trigger();
+    type("alt+o");
+    ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
+    type("a");
+    settle();
+    EXPECT_TRUE(form.menuItem(MenuItem::mnuFirst)->isChecked());
+    EXPECT_FALSE(form.menuItem(MenuItem::mnuAfter)->isChecked());
+}
+
+} // namespace
+} // namespace corvella

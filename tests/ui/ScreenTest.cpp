@@ -1,0 +1,139 @@
+#include "FixedRandom.h"
+#include "HelpText.h"
+#include "WindowDriver.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace corvella {
+namespace {
+
+using testing::WindowDriver;
+
+// What the X server shows of the window, in client-area coordinates.
+QImage screenshotOfBoard(BoardForm& form) {
+    QApplication::processEvents();
+    QTest::qWait(50);
+    const QPoint origin = form.boardArea()->mapToGlobal(QPoint(0, 0));
+    return form.screen()
+        ->grabWindow(0, origin.x(), origin.y(), 334, 334)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Keeps a screenshot next to the test binary for a person to look at.
+void keep(const QImage& shot, const char* name) {
+    shot.save(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name));
+}
+
+QImage asset(const char* name) {
+    return QImage(QStringLiteral(CORVELLA_ASSETS_DIR "/") + QLatin1String(name))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The colour a stone picture pixel shows over the board.
+QRgb over(QRgb stone, QRgb board) {
+    return qAlpha(stone) == 255 ? stone : board;
+}
+
+class Screen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    testing::FixedRandom random{{0.5f}};
+    BoardForm form{&random};
+    WindowDriver driver{form};
+};
+
+TEST_F(Screen, BoardAndStonesAreDrawnWhereTheyBelong) {
+    driver.choose(MenuItem::mnuHuman);
+    driver.choose(MenuItem::mnuStart);
+    driver.clickCell(112); // black, row 7, column 7
+    driver.clickCell(16);  // white, row 1, column 1
+
+    const QImage shot = screenshotOfBoard(form);
+    keep(shot, "screen-board.png");
+    const QImage board = asset("board.png");
+    const QImage black = asset("black.png");
+    const QImage white = asset("white.png");
+
+    // Away from the stones the screen is the board picture.
+    for (QPoint p : {QPoint(0, 0), QPoint(13, 13), QPoint(79, 79), QPoint(255, 255), QPoint(15, 15),
+                     QPoint(99, 99), QPoint(333, 200), QPoint(200, 333)}) {
+        EXPECT_EQ(shot.pixel(p), board.pixel(p)) << p.x() << "," << p.y();
+    }
+    // Each stone is its picture at the cell, centred one pixel right of and
+    // below its crossing: (168, 168) for the crossing at (167, 167).
+    for (auto [cell, stone] : {std::pair{112, &black}, std::pair{16, &white}}) {
+        const QPoint topLeft(cell % 15 * 22 + 5, cell / 15 * 22 + 5);
+        for (int y = 0; y < 19; ++y) {
+            for (int x = 0; x < 19; ++x) {
+                const QPoint p = topLeft + QPoint(x, y);
+                ASSERT_EQ(shot.pixel(p), over(stone->pixel(x, y), board.pixel(p)))
+                    << "cell " << cell << " pixel " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(form.cell(112)->geometry().center(), QPoint(168, 168));
+}
+
+TEST_F(Screen, DisabledCellsLookLikeEnabledOnes) {
+    driver.choose(MenuItem::mnuHuman);
+    driver.choose(MenuItem::mnuStart);
+    driver.clickCell(112);
+    driver.clickCell(113);
+    const QImage enabled = screenshotOfBoard(form);
+    for (int i = 0; i < CellCount; ++i) {
+        form.setCellEnabled(i, false);
+    }
+    const QImage disabled = screenshotOfBoard(form);
+    EXPECT_EQ(enabled, disabled);
+}
+
+TEST_F(Screen, HelpPageIsDrawnInItsColoursWithNoLineWrapped) {
+    const QImage shot = screenshotOfBoard(form);
+    keep(shot, "screen-help.png");
+    const QRgb ground = qRgb(184, 199, 148);
+    const QRgb text = qRgb(0, 128, 0);
+    EXPECT_EQ(shot.pixel(333, 333), ground);
+    EXPECT_EQ(shot.pixel(200, 3), ground);
+    // Every line of text shows pixels of the text colour in the middle rows of
+    // its own band, the last line included; empty lines show none there.
+    const QStringList lines = helpText().split(QStringLiteral("\r\n"));
+    const int pitch = HelpPage::LinePitch;
+    for (int line = 0; line < lines.size(); ++line) {
+        int inked = 0;
+        for (int y = line * pitch + 5; y < line * pitch + 11; ++y) {
+            for (int x = 0; x < 334; ++x) {
+                inked += shot.pixel(x, y) == text;
+            }
+        }
+        EXPECT_EQ(inked > 0, !lines[line].isEmpty()) << "line " << line + 1;
+    }
+
+    // The face that was found keeps the layout: 6 px per ASCII character and
+    // 12 px for the wide ones, so the widest line fits and the circled digits
+    // stand in one column.
+    const QFont font = form.helpPage()->font();
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Noto Sans Mono CJK SC"));
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("a[")), 12);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("游●①、　")), 60);
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), 337) << line.toStdString();
+    }
+    EXPECT_EQ(metrics.horizontalAdvance(lines[14]), 336);
+    const int column = metrics.horizontalAdvance(lines[8].left(6));
+    for (int line : {12, 14, 16}) {
+        EXPECT_EQ(metrics.horizontalAdvance(lines[line].left(6)), column) << "line " << line + 1;
+    }
+    EXPECT_LE(22 * pitch + metrics.height(), 337);
+}
+
+} // namespace
+} // namespace corvella
