@@ -181,4 +181,16 @@ IndexedPicture programIcon() {
     return icon;
 }
 
+RgbaPicture largeProgramIcon() {
+    const IndexedPicture icon = programIcon();
+    RgbaPicture large(4 * icon.width, 4 * icon.height);
+    for (int y = 0; y < large.height; ++y) {
+        for (int x = 0; x < large.width; ++x) {
+            large.at(x, y) =
+                icon.palette[icon.pixels[static_cast<std::size_t>(y / 4 * icon.width + x / 4)]];
+        }
+    }
+    return large;
+}
+
 } // namespace corvella::tools

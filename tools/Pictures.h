@@ -17,4 +17,8 @@ RgbaPicture whiteStone();
 // shadows, on transparent, in a 16-colour palette.
 IndexedPicture programIcon();
 
+// The icon at four times its size, each pixel a 4 x 4 block, for desktops
+// that want a larger one.
+RgbaPicture largeProgramIcon();
+
 } // namespace corvella::tools

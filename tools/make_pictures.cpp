@@ -1,4 +1,5 @@
-// Writes board.png, black.png, white.png and icon.png into the given folder.
+// Writes board.png, black.png, white.png, icon.png and icon-128.png into the
+// given folder.
 #include "Pictures.h"
 
 #include <cstdio>
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     const bool written = writePng(folder + "/board.png", boardPicture()) &&
                          writePng(folder + "/black.png", blackStone()) &&
                          writePng(folder + "/white.png", whiteStone()) &&
-                         writePng(folder + "/icon.png", programIcon());
+                         writePng(folder + "/icon.png", programIcon()) &&
+                         writePng(folder + "/icon-128.png", largeProgramIcon());
     if (!written) {
         std::fprintf(stderr, "%s: cannot write the pictures into %s\n", argv[0], folder.c_str());
         return 1;

@@ -170,12 +170,23 @@ TEST(Pictures, IconIsThreeColouredShapesOnTransparency) {
     }
 }
 
+TEST(Pictures, LargeIconIsTheIconScaledFourTimes) {
+    const QImage small = picture("icon.png");
+    const QImage large = picture("icon-128.png");
+    ASSERT_EQ(large.size(), QSize(128, 128));
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            ASSERT_EQ(large.pixel(x, y), small.pixel(x / 4, y / 4)) << x << "," << y;
+        }
+    }
+}
+
 // The committed pictures are exactly what the generator draws.
 TEST(Pictures, CommittedFilesMatchTheGenerator) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ASSERT_EQ(QProcess::execute(QStringLiteral(CORVELLA_MAKE_PICTURES), {folder.path()}), 0);
-    for (const char* name : {"board.png", "black.png", "white.png", "icon.png"}) {
+    for (const char* name : {"board.png", "black.png", "white.png", "icon.png", "icon-128.png"}) {
         QFile drawn(folder.filePath(QLatin1String(name)));
         QFile committed(QStringLiteral(CORVELLA_ASSETS_DIR "/") + QLatin1String(name));
         ASSERT_TRUE(drawn.open(QIODevice::ReadOnly));

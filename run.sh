@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the game and starts it. Without a display it starts the game on a
+# virtual X display (Xvfb), saves a screenshot of the window and keeps the game
+# running until interrupted.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
+
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DCORVELLA_TESTS=OFF >/dev/null
+cmake --build build-run -j"$(nproc)" --target corvella
+game=build-run/app/corvella
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$game"
+fi
+
+echo "No display found: starting the game on a virtual X display (Xvfb)."
+display=99
+while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+    display=$((display + 1))
+done
+Xvfb ":${display}" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY=":${display}"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+"$game" &
+game_pid=$!
+trap 'kill "$game_pid" "$xvfb" 2>/dev/null || true' EXIT INT TERM
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Corvella 1\.5$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+mkdir -p screenshots
+shot="$PWD/screenshots/corvella.png"
+sleep 0.5
+if [ -n "$window" ] && import -window "$window" "$shot" 2>/dev/null; then
+    echo "Screenshot of the window: $shot"
+else
+    echo "The window did not appear; no screenshot taken."
+fi
+echo "The game runs on display ${DISPLAY}; press Ctrl+C to stop it."
+wait "$game_pid"
