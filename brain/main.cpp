@@ -1,0 +1,100 @@
+// pbrain-corvella: plays five in a row for a tournament manager through the
+// protocol on standard input and output. Options: --level beginner|advanced
+// (default advanced), --seed N (the opening stone's random seed; default the
+// clock).
+#include "BrainSession.h"
+#include "LineSplitter.h"
+#include "Protocol.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using corvella::brain::BrainSession;
+using corvella::brain::Level;
+using corvella::brain::LineSplitter;
+
+void usage(const char* program) {
+    std::fprintf(stderr, "usage: %s [--level beginner|advanced] [--seed N]\n", program);
+}
+
+bool send(const std::string& replies) {
+    if (replies.empty()) {
+        return true;
+    }
+    return std::fwrite(replies.data(), 1, replies.size(), stdout) == replies.size() &&
+           std::fflush(stdout) == 0;
+}
+
+// Handles one complete line; false when the conversation is over.
+bool handleLine(BrainSession& session, const LineSplitter& lines) {
+    std::string replies;
+    bool goOn = true;
+    if (lines.tooLong()) {
+        session.reject("line longer than 4096 bytes", replies);
+    } else if (lines.badBytes()) {
+        session.reject("line holds bytes other than printable ASCII", replies);
+    } else {
+        goOn = session.handle(lines.line(), replies);
+    }
+    return send(replies) && goOn;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    Level level = Level::Advanced;
+    auto seed =
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
+            const std::string value = argv[++i];
+            if (value != "beginner" && value != "advanced") {
+                usage(argv[0]);
+                return 2;
+            }
+            level = value == "beginner" ? Level::Beginner : Level::Advanced;
+        } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
+            const auto value = corvella::brain::parseNumber(argv[++i]);
+            if (!value) {
+                usage(argv[0]);
+                return 2;
+            }
+            seed = static_cast<std::uint32_t>(*value);
+        } else {
+            usage(argv[0]);
+            return 2;
+        }
+    }
+
+    BrainSession session(level, seed);
+    LineSplitter lines;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        for (ssize_t i = 0; i < got; ++i) {
+            if (lines.push(static_cast<unsigned char>(buffer[i])) && !handleLine(session, lines)) {
+                return 0;
+            }
+        }
+    }
+    // End of input: a last line without its line break still counts, unless
+    // it leaves a BOARD unfinished, which ends the conversation quietly.
+    if (lines.finish()) {
+        handleLine(session, lines);
+    }
+    return 0;
+}
