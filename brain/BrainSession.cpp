@@ -76,6 +76,18 @@ bool BrainSession::handle(std::string_view line, std::string& out) {
     return true;
 }
 
+bool BrainSession::take(const LineSplitter& lines, std::string& out) {
+    if (lines.tooLong()) {
+        reject("line longer than 4096 bytes", out);
+        return true;
+    }
+    if (lines.badBytes()) {
+        reject("line holds bytes other than printable ASCII", out);
+        return true;
+    }
+    return handle(lines.line(), out);
+}
+
 void BrainSession::reject(std::string_view reason, std::string& out) {
     if (collectingBoard_) {
         if (boardError_.empty()) {
@@ -126,14 +138,25 @@ void BrainSession::begin(std::string& out) {
     }
 }
 
-void BrainSession::turn(std::string_view arguments, std::string& out) {
+std::optional<int> BrainSession::cellArgument(std::string_view arguments, std::string& out) const {
     std::string why;
     const std::optional<int> cell = parseCell(arguments, why);
     if (!started_) {
         error(out, "no game: send START first");
     } else if (!cell) {
         error(out, why);
-    } else if (position_.Board[*cell] != 0) {
+    } else {
+        return cell;
+    }
+    return std::nullopt;
+}
+
+void BrainSession::turn(std::string_view arguments, std::string& out) {
+    const std::optional<int> cell = cellArgument(arguments, out);
+    if (!cell) {
+        return;
+    }
+    if (position_.Board[*cell] != 0) {
         error(out, "that cell is occupied");
     } else if (emptyCells() < 2) {
         error(out, "no empty cell would be left for a reply");
@@ -144,13 +167,11 @@ void BrainSession::turn(std::string_view arguments, std::string& out) {
 }
 
 void BrainSession::takeBack(std::string_view arguments, std::string& out) {
-    std::string why;
-    const std::optional<int> cell = parseCell(arguments, why);
-    if (!started_) {
-        error(out, "no game: send START first");
-    } else if (!cell) {
-        error(out, why);
-    } else if (position_.Board[*cell] == 0) {
+    const std::optional<int> cell = cellArgument(arguments, out);
+    if (!cell) {
+        return;
+    }
+    if (position_.Board[*cell] == 0) {
         error(out, "no stone on that cell");
     } else {
         removeStone(*cell);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "BoardState.h"
+#include "LineSplitter.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -27,9 +29,10 @@ public:
     // Handles one line (without its line break). Replies, each ending in
     // "\n", are appended to `out`. False once END was read.
     bool handle(std::string_view line, std::string& out);
-    // Handles a line that was cut at the length limit or held bytes the
-    // protocol does not use.
-    void reject(std::string_view reason, std::string& out);
+    // Handles the line the splitter has just completed: a line cut at the
+    // length limit or holding bytes the protocol does not use is answered
+    // with ERROR (or spoils the BOARD it belongs to). False once END was read.
+    bool take(const LineSplitter& lines, std::string& out);
     const BoardState& position() const { return position_; }
 
 private:
@@ -38,6 +41,10 @@ private:
     void begin(std::string& out);
     void turn(std::string_view arguments, std::string& out);
     void takeBack(std::string_view arguments, std::string& out);
+    // The cell x,y names, for a command that needs a started game; nullopt
+    // once ERROR has been answered.
+    std::optional<int> cellArgument(std::string_view arguments, std::string& out) const;
+    void reject(std::string_view reason, std::string& out);
     void info(std::string_view arguments, std::string& out);
     void collectBoardLine(std::string_view line, std::string& out);
     void finishBoard(std::string& out);

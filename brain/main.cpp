@@ -35,14 +35,7 @@ bool send(const std::string& replies) {
 // Handles one complete line; false when the conversation is over.
 bool handleLine(BrainSession& session, const LineSplitter& lines) {
     std::string replies;
-    bool goOn = true;
-    if (lines.tooLong()) {
-        session.reject("line longer than 4096 bytes", replies);
-    } else if (lines.badBytes()) {
-        session.reject("line holds bytes other than printable ASCII", replies);
-    } else {
-        goOn = session.handle(lines.line(), replies);
-    }
+    const bool goOn = session.take(lines, replies);
     return send(replies) && goOn;
 }
 

@@ -76,14 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto handle = [&] {
         const BoardState before = session.position();
         replies.clear();
-        bool goOn = true;
-        if (lines.tooLong()) {
-            session.reject("line longer than 4096 bytes", replies);
-        } else if (lines.badBytes()) {
-            session.reject("line holds bytes other than printable ASCII", replies);
-        } else {
-            goOn = session.handle(lines.line(), replies);
-        }
+        const bool goOn = session.take(lines, replies);
         const bool newPosition =
             !lines.tooLong() && equalsIgnoringCase(firstWord(lines.line()), "DONE");
         checkReplies(replies, before, session.position(), newPosition);

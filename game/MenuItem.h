@@ -18,6 +18,8 @@ enum class MenuItem {
     mnuHuman,
 };
 
+inline constexpr int MenuItemCount = static_cast<int>(MenuItem::mnuHuman) + 1;
+
 // The six items that hold the settings, in the order Start disables them and
 // Clear enables them.
 inline constexpr MenuItem SettingsItems[] = {MenuItem::mnuFirst,    MenuItem::mnuAfter,

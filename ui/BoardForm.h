@@ -10,7 +10,6 @@
 #include <array>
 
 class QAction;
-class QMenu;
 
 namespace corvella {
 
@@ -48,8 +47,6 @@ public:
 
 private:
     void createMenus();
-    QAction* addItem(QMenu* menu, MenuItem item, const char* name, const QString& caption,
-                     void (GameControl::*command)());
     void munHelp_Click();
 
     ClockSeededRandom clockRandom_;
@@ -59,7 +56,7 @@ private:
     QWidget* boardArea_ = nullptr;
     HelpPage* lblHelp_ = nullptr;
     std::array<CellWidget*, CellCount> cells_{};
-    std::array<QAction*, 11> items_{};
+    std::array<QAction*, MenuItemCount> items_{};
 };
 
 } // namespace corvella

@@ -4,51 +4,71 @@
 
 namespace corvella {
 
-// The menu bar as designed: five menus, their items in display order, "&"
-// before each access key ("帮助(P)" has none), no separators and no other
-// shortcuts. Qt flips a checkable item's mark before its command runs; the
-// settings commands then set both marks of their pair, so the marks follow
-// only what the commands say.
+namespace {
+
+struct ItemDesign {
+    MenuItem item;
+    const char* name;
+    const char* caption;
+    void (GameControl::*command)(); // nullptr: the window's own Help command
+};
+
+struct MenuDesign {
+    const char* name;
+    const char* caption;
+    std::initializer_list<ItemDesign> items;
+};
+
+// The menu bar as designed, in display order. "&" marks an access key;
+// "帮助(P)" has none. Leading spaces belong to the captions.
+const MenuDesign MenuBar[] = {
+    {"mnuGame",
+     " 游戏(&G)",
+     {{MenuItem::mnuStart, "mnuStart", "开始(&S)", &GameControl::mnuStart_Click},
+      {MenuItem::mnuClear, "mnuClear", "清盘(&E)", &GameControl::mnuClear_Click},
+      {MenuItem::munHelp, "munHelp", "帮助(P)", nullptr}}},
+    {"mnuOrder",
+     "  先后(&O)",
+     {{MenuItem::mnuFirst, "mnuFirst", "先手(&F)", &GameControl::mnuFirst_Click},
+      {MenuItem::mnuAfter, "mnuAfter", "后手(&A)", &GameControl::mnuAfter_Click}}},
+    {"mnuDifficulty",
+     "  难度(&D)",
+     {{MenuItem::mnuLower, "mnuLower", "初级(&L)", &GameControl::mnuLower_Click},
+      {MenuItem::mnuHigher, "mnuHigher", "高级(&H)", &GameControl::mnuHigher_Click}}},
+    {"mnuMovement",
+     "  动作(&M)",
+     {{MenuItem::mnuBack, "mnuBack", "悔棋(&B)", &GameControl::mnuBack_Click},
+      {MenuItem::mnuComeback, "mnuComeback", "恢复(&R)", &GameControl::mnuComeback_Click}}},
+    {"mnuEmulant",
+     "  对手(&E)",
+     {{MenuItem::mnuComputer, "mnuComputer", "电脑(&C)", &GameControl::mnuComputer_Click},
+      {MenuItem::mnuHuman, "mnuHuman", "棋手(&H)", &GameControl::mnuHuman_Click}}},
+};
+
+} // namespace
+
+// No separators and no shortcuts beyond the access keys. Qt flips a checkable
+// item's mark before its command runs; the settings commands then set both
+// marks of their pair, so the marks follow only what the commands say.
 void BoardForm::createMenus() {
-    const auto addMenu = [this](const char* name, const QString& caption) {
-        QMenu* menu = menuBar()->addMenu(caption);
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(name));
-        return menu;
-    };
-
-    QMenu* mnuGame = addMenu("mnuGame", QStringLiteral(" 游戏(&G)"));
-    addItem(mnuGame, MenuItem::mnuStart, "mnuStart", QStringLiteral("开始(&S)"),
-            &GameControl::mnuStart_Click);
-    addItem(mnuGame, MenuItem::mnuClear, "mnuClear", QStringLiteral("清盘(&E)"),
-            &GameControl::mnuClear_Click);
-    QAction* munHelp =
-        addItem(mnuGame, MenuItem::munHelp, "munHelp", QStringLiteral("帮助(P)"), nullptr);
-    connect(munHelp, &QAction::triggered, this, [this] { munHelp_Click(); });
-
-    QMenu* mnuOrder = addMenu("mnuOrder", QStringLiteral("  先后(&O)"));
-    addItem(mnuOrder, MenuItem::mnuFirst, "mnuFirst", QStringLiteral("先手(&F)"),
-            &GameControl::mnuFirst_Click);
-    addItem(mnuOrder, MenuItem::mnuAfter, "mnuAfter", QStringLiteral("后手(&A)"),
-            &GameControl::mnuAfter_Click);
-
-    QMenu* mnuDifficulty = addMenu("mnuDifficulty", QStringLiteral("  难度(&D)"));
-    addItem(mnuDifficulty, MenuItem::mnuLower, "mnuLower", QStringLiteral("初级(&L)"),
-            &GameControl::mnuLower_Click);
-    addItem(mnuDifficulty, MenuItem::mnuHigher, "mnuHigher", QStringLiteral("高级(&H)"),
-            &GameControl::mnuHigher_Click);
-
-    QMenu* mnuMovement = addMenu("mnuMovement", QStringLiteral("  动作(&M)"));
-    addItem(mnuMovement, MenuItem::mnuBack, "mnuBack", QStringLiteral("悔棋(&B)"),
-            &GameControl::mnuBack_Click);
-    addItem(mnuMovement, MenuItem::mnuComeback, "mnuComeback", QStringLiteral("恢复(&R)"),
-            &GameControl::mnuComeback_Click);
-
-    QMenu* mnuEmulant = addMenu("mnuEmulant", QStringLiteral("  对手(&E)"));
-    addItem(mnuEmulant, MenuItem::mnuComputer, "mnuComputer", QStringLiteral("电脑(&C)"),
-            &GameControl::mnuComputer_Click);
-    addItem(mnuEmulant, MenuItem::mnuHuman, "mnuHuman", QStringLiteral("棋手(&H)"),
-            &GameControl::mnuHuman_Click);
+    for (const MenuDesign& design : MenuBar) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(design.caption));
+        menu->setObjectName(QString::fromLatin1(design.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(design.name));
+        for (const ItemDesign& entry : design.items) {
+            QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+            action->setObjectName(QString::fromLatin1(entry.name));
+            const auto command = entry.command;
+            connect(action, &QAction::triggered, this, [this, command] {
+                if (command != nullptr) {
+                    (game_.*command)();
+                } else {
+                    munHelp_Click();
+                }
+            });
+            items_[static_cast<std::size_t>(entry.item)] = action;
+        }
+    }
 
     for (MenuItem item : SettingsItems) {
         menuItem(item)->setCheckable(true);
@@ -58,17 +78,6 @@ void BoardForm::createMenus() {
     menuItem(MenuItem::mnuComputer)->setChecked(true);
     menuItem(MenuItem::mnuBack)->setEnabled(false);
     menuItem(MenuItem::mnuComeback)->setEnabled(false);
-}
-
-QAction* BoardForm::addItem(QMenu* menu, MenuItem item, const char* name, const QString& caption,
-                            void (GameControl::*command)()) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    if (command != nullptr) {
-        connect(action, &QAction::triggered, this, [this, command] { (game_.*command)(); });
-    }
-    items_[static_cast<std::size_t>(item)] = action;
-    return action;
 }
 
 } // namespace corvella

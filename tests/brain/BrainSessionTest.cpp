@@ -144,8 +144,13 @@ TEST(BrainSession, BadCommandsAnswerErrorAndChangeNothing) {
         EXPECT_EQ(out, reply) << line;
         EXPECT_EQ(session.position(), before) << line;
     }
+    LineSplitter longLine;
+    for (int i = 0; i < 5000; ++i) {
+        longLine.push('1');
+    }
+    ASSERT_TRUE(longLine.push('\n'));
     out.clear();
-    session.reject("line longer than 4096 bytes", out);
+    session.take(longLine, out);
     EXPECT_EQ(out, "ERROR line longer than 4096 bytes\n");
     EXPECT_EQ(session.position(), before);
 }

@@ -11,7 +11,7 @@ namespace corvella::testing {
 // benchmarks.
 class SilentView : public BoardView {
 public:
-    std::array<bool, 11> checked{};
+    std::array<bool, MenuItemCount> checked{};
 
     SilentView() {
         setMenuChecked(MenuItem::mnuFirst, true);

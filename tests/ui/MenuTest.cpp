@@ -95,9 +95,9 @@ TEST_F(Menus, StartUpCaptionsAccessKeysChecksAndStates) {
         ASSERT_NE(menu, nullptr);
         const QList<QAction*> items = menu->actions();
         ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].items.size()));
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const ItemLook& look = expected[m].items[i];
-            QAction* action = items[static_cast<qsizetype>(i)];
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const ItemLook& look = expected[m].items[static_cast<std::size_t>(i)];
+            QAction* action = items[i];
             SCOPED_TRACE(look.name);
             EXPECT_EQ(action->objectName(), QLatin1String(look.name));
             EXPECT_EQ(action->text(), look.text);
