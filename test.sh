@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the release build, a sanitizer build
-# (AddressSanitizer and UndefinedBehaviorSanitizer) of the tests without the
-# window, and the fuzz target built with clang.
+# Builds everything and runs every test: a formatting check, the release
+# build, a sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) of
+# the tests without the window, and the fuzz target built with clang.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 jobs=$(nproc)
+
+echo "== Formatting"
+find app bench brain engine fuzz game tests tools ui -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== Release build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
