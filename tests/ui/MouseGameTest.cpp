@@ -112,6 +112,24 @@ TEST_F(MouseGame, ClicksOffTheCellsOrOnDisabledCellsDoNothing) {
     EXPECT_TRUE(closer.seen.empty());
 }
 
+TEST_F(MouseGame, APressAndAReleaseOnDifferentCellsIsNoClick) {
+    driver.choose(MenuItem::mnuHuman);
+    driver.choose(MenuItem::mnuStart);
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      driver.toWindow(WindowDriver::cellCentre(10)));
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        driver.toWindow(WindowDriver::cellCentre(11)));
+    EXPECT_EQ(form.game().state().MoveCount, 0);
+    // Pressed on a cell and released beside it, in the strip.
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      driver.toWindow(WindowDriver::cellCentre(12)));
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        driver.toWindow(WindowDriver::cellCentre(12) + QPoint(11, 0)));
+    EXPECT_EQ(form.game().state().MoveCount, 0);
+    driver.clickCell(12);
+    EXPECT_EQ(form.game().state().MoveCount, 1);
+}
+
 TEST_F(MouseGame, SharedPicturesAreReferencedNotCopied) {
     driver.choose(MenuItem::mnuHuman);
     driver.choose(MenuItem::mnuStart);
