@@ -85,13 +85,7 @@ class LineGenScore : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(LineGenScore, MatchesTheWindowTerms) {
     const ScoreCase& c = GetParam();
-    BoardState state;
-    for (int cell : c.side0) {
-        place(state, cell, 0);
-    }
-    for (int cell : c.side1) {
-        place(state, cell, 1);
-    }
+    const BoardState state = stones(c.side0, c.side1);
     EXPECT_EQ(state.BoardScore, c.score);
     EXPECT_EQ(state, state.recounted());
 }

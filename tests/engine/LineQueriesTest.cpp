@@ -18,14 +18,7 @@ struct QueryCase {
 };
 
 BoardState positionOf(const QueryCase& c) {
-    BoardState state;
-    for (int cell : c.side0) {
-        testing::place(state, cell, 0);
-    }
-    for (int cell : c.side1) {
-        testing::place(state, cell, 1);
-    }
-    return state;
+    return testing::stones(c.side0, c.side1);
 }
 
 class LineWinCases : public ::testing::TestWithParam<QueryCase> {};
@@ -68,7 +61,7 @@ class LinethreeCases : public ::testing::TestWithParam<ThreeCase> {};
 
 TEST_P(LinethreeCases, FindsTheFirstOpenThreeAndItsCandidates) {
     const ThreeCase& c = GetParam();
-    BoardState state = positionOf({c.name, c.side0, c.side1, 1, 0});
+    BoardState state = testing::stones(c.side0, c.side1);
     const std::array<Cell, 3> untouched{200, 201, 202};
     state.Candidates = untouched;
 

@@ -23,13 +23,7 @@ class MoveSelectionCases : public ::testing::TestWithParam<SelectionCase> {};
 
 TEST_P(MoveSelectionCases, BothLevelsPickTheirCellAndLeaveTheStateAsFound) {
     const SelectionCase& c = GetParam();
-    BoardState state;
-    for (int cell : c.side0) {
-        place(state, cell, 0);
-    }
-    for (int cell : c.side1) {
-        place(state, cell, 1);
-    }
+    BoardState state = testing::stones(c.side0, c.side1);
     const BoardState before = state;
 
     EXPECT_EQ(state.Defend(), c.defend);

@@ -2,8 +2,8 @@
 
 #include "BoardState.h"
 
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace corvella::testing {
 
@@ -20,7 +20,7 @@ inline void remove(BoardState& state, int cell) {
     state.LineGen(cell, -weight);
 }
 
-inline BoardState stones(std::initializer_list<int> side0, std::initializer_list<int> side1 = {}) {
+inline BoardState stones(const std::vector<int>& side0, const std::vector<int>& side1 = {}) {
     BoardState state;
     for (int cell : side0) {
         place(state, cell, 0);
