@@ -47,7 +47,7 @@ bool BrainSession::handle(std::string_view line, std::string& out) {
         if (!started_) {
             error(out, "no game: send START first");
         } else {
-            clear();
+            position_.clear();
             reply(out, "OK");
         }
     } else if (is("BEGIN")) {
@@ -105,7 +105,7 @@ void BrainSession::start(std::string_view arguments, std::string& out) {
     } else if (*size != BoardSize) {
         error(out, "only 15x15 boards are played");
     } else {
-        clear();
+        position_.clear();
         started_ = true;
         reply(out, "OK");
     }
@@ -122,7 +122,7 @@ void BrainSession::rectStart(std::string_view arguments, std::string& out) {
     } else if (*width != BoardSize || *height != BoardSize) {
         error(out, "only 15x15 boards are played");
     } else {
-        clear();
+        position_.clear();
         started_ = true;
         reply(out, "OK");
     }
@@ -239,7 +239,7 @@ void BrainSession::finishBoard(std::string& out) {
     } else if (stones == CellCount) {
         error(out, "the board is full: no move is possible");
     } else {
-        clear();
+        position_.clear();
         for (int cell = 0; cell < CellCount; ++cell) {
             if (boardLines_[cell] != 0) {
                 place(cell, boardLines_[cell] - 1);
@@ -289,10 +289,6 @@ void BrainSession::removeStone(int cell) {
     const int weight = weightOf(position_.Board[cell]);
     position_.Board[cell] = 0;
     position_.LineGen(cell, -weight);
-}
-
-void BrainSession::clear() {
-    position_.clear();
 }
 
 } // namespace corvella::brain

@@ -54,7 +54,6 @@ private:
     int emptyCells() const;
     void place(int cell, int side);
     void removeStone(int cell);
-    void clear();
 
     Level level_;
     std::mt19937 random_;

@@ -33,11 +33,9 @@ bool LineSplitter::push(unsigned char byte) {
 }
 
 bool LineSplitter::finish() {
+    // A CR left pending at the end simply ends the last line.
     if (done_ || !started_) {
         return false;
-    }
-    if (pendingCarriageReturn_) {
-        pendingCarriageReturn_ = false;
     }
     return complete();
 }
