@@ -27,12 +27,12 @@ void BM_ClickAndReply(benchmark::State& s) {
     }
     view.setMenuChecked(MenuItem::mnuComputer, true);
     view.setMenuChecked(MenuItem::mnuHuman, false);
-    if (game.state().Board != position.Board) {
+    if (game.state().position.Board != position.Board) {
         s.SkipWithError("the position was not laid as generated");
     }
 
     int cell = 0;
-    while (game.state().Board[cell] != 0) {
+    while (game.state().position.Board[cell] != 0) {
         ++cell;
     }
     for (auto _ : s) {

@@ -29,18 +29,16 @@ inline BoardState midGamePosition(int stones, std::vector<int>* moves = nullptr,
     BoardState state;
     for (int m = 0; m < stones; ++m) {
         const int side = m % 2;
-        const int weight = side == 0 ? Side0Weight : Side1Weight;
+        const int weight = sideWeight(side);
         int cell = side == 1 ? state.Attempt() : 112;
         for (int tries = 0;; ++tries) {
             if (state.Board[cell] == 0) {
-                state.Board[cell] = static_cast<std::int8_t>(side + 1);
-                state.LineGen(cell, weight);
+                state.placeStone(cell, side);
                 const bool five = state.LineWin(weight) == fiveCode(weight);
                 if (!five && (tries > 2000 || detail::quiet(state))) {
                     break;
                 }
-                state.Board[cell] = 0;
-                state.LineGen(cell, -weight);
+                state.removeStone(cell);
             }
             cell = static_cast<int>(random() % CellCount);
         }

@@ -5,6 +5,7 @@
 //   click - the time from a click on a cell to the computer's stone painted,
 //           over a game, one line per move in microseconds
 #include "BoardForm.h"
+#include "CellGeometry.h"
 #include "CellWidget.h"
 
 #include <QApplication>
@@ -88,15 +89,14 @@ int clickTimes(corvella::BoardForm& form) {
     const int clicks[] = {0, 14, 210, 224, 2, 12, 212, 222, 30, 44, 180, 194, 4, 10, 60, 74};
     for (int cell : clicks) {
         const GameState& s = form.game().state();
-        if (s.Board[cell] != 0) {
+        if (s.position.Board[cell] != 0) {
             continue;
         }
-        if (s.MoveCount > 0 && form.game().state().LineWin(Side1Weight) < NoCell) {
+        if (s.MoveCount > 0 && s.position.LineWin(Side1Weight) < NoCell) {
             break;
         }
         const int before = s.MoveCount;
-        const QPoint at =
-            form.boardArea()->mapTo(&form, QPoint(cell % 15 * 22 + 14, cell / 15 * 22 + 14));
+        const QPoint at = form.boardArea()->mapTo(&form, cellCentre(cell));
         const qint64 clicked = paints.clock.nsecsElapsed();
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         if (s.MoveCount != before + 2) {

@@ -1,5 +1,6 @@
 #include "BrainSession.h"
 
+#include "Opening.h"
 #include "Protocol.h"
 
 namespace corvella::brain {
@@ -161,7 +162,7 @@ void BrainSession::turn(std::string_view arguments, std::string& out) {
     } else if (emptyCells() < 2) {
         error(out, "no empty cell would be left for a reply");
     } else {
-        place(*cell, 0);
+        position_.placeStone(*cell, 0);
         play(out);
     }
 }
@@ -174,7 +175,7 @@ void BrainSession::takeBack(std::string_view arguments, std::string& out) {
     if (position_.Board[*cell] == 0) {
         error(out, "no stone on that cell");
     } else {
-        removeStone(*cell);
+        position_.removeStone(*cell);
         reply(out, "OK");
     }
 }
@@ -242,7 +243,7 @@ void BrainSession::finishBoard(std::string& out) {
         position_.clear();
         for (int cell = 0; cell < CellCount; ++cell) {
             if (boardLines_[cell] != 0) {
-                place(cell, boardLines_[cell] - 1);
+                position_.placeStone(cell, boardLines_[cell] - 1);
             }
         }
         play(out);
@@ -252,15 +253,10 @@ void BrainSession::finishBoard(std::string& out) {
 void BrainSession::play(std::string& out) {
     Cell cell = NoCell;
     if (emptyCells() == CellCount) {
-        // The opening stone falls in the central 7 x 7; the row is drawn
-        // before the column, each from a value uniform in [0, 1).
-        const auto line = [this] {
-            const double u = static_cast<double>(random_() >> 8) * 0x1p-24;
-            return static_cast<int>(u * 7 + 4);
-        };
-        const int row = line();
-        const int column = line();
-        cell = static_cast<Cell>(BoardSize * row + column);
+        // The row is drawn before the column.
+        const float rowValue = unitFromBits(random_());
+        const float columnValue = unitFromBits(random_());
+        cell = openingCell(rowValue, columnValue);
     } else {
         cell = level_ == Level::Beginner ? position_.Defend() : position_.Attempt();
     }
@@ -268,7 +264,7 @@ void BrainSession::play(std::string& out) {
         error(out, "no move is possible");
         return;
     }
-    place(cell, 1);
+    position_.placeStone(cell, 1);
     reply(out, formatCell(cell));
 }
 
@@ -278,17 +274,6 @@ int BrainSession::emptyCells() const {
         empty += position_.Board[cell] == 0;
     }
     return empty;
-}
-
-void BrainSession::place(int cell, int side) {
-    position_.Board[cell] = static_cast<std::int8_t>(side + 1);
-    position_.LineGen(cell, side == 0 ? Side0Weight : Side1Weight);
-}
-
-void BrainSession::removeStone(int cell) {
-    const int weight = weightOf(position_.Board[cell]);
-    position_.Board[cell] = 0;
-    position_.LineGen(cell, -weight);
 }
 
 } // namespace corvella::brain

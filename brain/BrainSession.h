@@ -20,7 +20,7 @@ enum class Level { Beginner, Advanced };
 //
 // The program's stones are side 1 of the engine (the computer: Board value 2,
 // weight 6); the manager's opponent's stones are side 0. Every stone goes
-// through LineGen like a stone of the game. A command that fails answers
+// through the engine's stone operations like a stone of the game. A command that fails answers
 // "ERROR <reason>" and leaves the position as it was.
 class BrainSession {
 public:
@@ -52,8 +52,6 @@ private:
     // Chooses, places and answers the program's stone.
     void play(std::string& out);
     int emptyCells() const;
-    void place(int cell, int side);
-    void removeStone(int cell);
 
     Level level_;
     std::mt19937 random_;

@@ -9,7 +9,7 @@ namespace corvella {
 namespace {
 
 // Replaces window w's old term in BoardScore by its new one, withdrawal first.
-inline void updateWindow(std::array<int, CellCount>& table, int w, int Piece, double& BoardScore) {
+inline void updateWindow(WindowTable& table, int w, int Piece, double& BoardScore) {
     BoardScore -= WindowTerm[table[w]];
     table[w] += Piece;
     BoardScore += WindowTerm[table[w]];
@@ -26,12 +26,22 @@ void BoardState::clear() {
     BoardScore = 0;
 }
 
-const std::array<int, CellCount>& BoardState::windows(Direction direction) const {
-    return *allWindows()[direction];
+bool BoardState::operator==(const BoardState& other) const {
+    return Board == other.Board && RowWindows == other.RowWindows &&
+           ColumnWindows == other.ColumnWindows &&
+           AntiDiagonalWindows == other.AntiDiagonalWindows &&
+           DiagonalWindows == other.DiagonalWindows && BoardScore == other.BoardScore;
 }
 
-std::array<int, CellCount>& BoardState::windowsToUpdate(Direction direction) {
-    return const_cast<std::array<int, CellCount>&>(windows(direction));
+void BoardState::placeStone(int cell, int side) {
+    Board[cell] = static_cast<std::int8_t>(side + 1);
+    LineGen(cell, sideWeight(side));
+}
+
+void BoardState::removeStone(int cell) {
+    const int weight = weightOf(Board[cell]);
+    Board[cell] = 0;
+    LineGen(cell, -weight);
 }
 
 void BoardState::LineGen(int ij, int Piece) {

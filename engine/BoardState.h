@@ -8,6 +8,17 @@
 
 namespace corvella {
 
+// 0 empty, 1 a stone of side 0, 2 a stone of side 1. Entry 225 is no cell.
+using BoardCells = std::array<std::int8_t, CellCount + 1>;
+
+// One window sum per possible start cell of a direction.
+using WindowTable = std::array<int, CellCount>;
+
+// The weight a Board value carries in window sums: 0, 1 or 6.
+constexpr int weightOf(int boardValue) {
+    return boardValue == 0 ? 0 : sideWeight(boardValue - 1);
+}
+
 // The board and everything the computer reads instead of the board.
 //
 // A window is five consecutive cells along a row, a column or a diagonal, named
@@ -21,40 +32,43 @@ namespace corvella {
 //
 // BoardScore is the sum of WindowTerm over all 572 windows, from side 1's point
 // of view. LineGen keeps the tables and BoardScore exact stone by stone, so
-// nothing is ever recomputed from the board: every change of a Board entry goes
-// with exactly one LineGen call at that cell. Table entries that are no window
-// start stay 0, which lets the searches scan all 225 entries of every table.
+// nothing is ever recomputed from the board: placeStone and removeStone change
+// a Board entry together with exactly one LineGen call at that cell. Table
+// entries that are no window start stay 0, which lets the searches scan all
+// 225 entries of every table.
 //
 // The computer is always side 1. Its searches put trial stones into this live
 // state and take them out again; nothing is copied or allocated.
-// 0 empty, 1 a stone of side 0, 2 a stone of side 1. Entry 225 is no cell.
-using BoardCells = std::array<std::int8_t, CellCount + 1>;
-
-// The weight a Board value carries in window sums: 0, 1 or 6.
-constexpr int weightOf(int boardValue) {
-    return boardValue == 0 ? 0 : 5 * boardValue - 4;
-}
-
 struct BoardState {
     BoardCells Board{};
 
-    std::array<int, CellCount> RowWindows{};
-    std::array<int, CellCount> ColumnWindows{};
-    std::array<int, CellCount> AntiDiagonalWindows{};
-    std::array<int, CellCount> DiagonalWindows{};
+    WindowTable RowWindows{};
+    WindowTable ColumnWindows{};
+    WindowTable AntiDiagonalWindows{};
+    WindowTable DiagonalWindows{};
 
     double BoardScore = 0;
 
-    // The last open three linethree found: its gap, start cell, cell beyond.
+    // Scratch: the last open three linethree found, its gap, start cell and
+    // cell beyond. Not part of the position, so equality ignores it.
     std::array<Cell, 3> Candidates{};
 
     // Empties the board, the tables and BoardScore for a new game.
     void clear();
 
-    const std::array<int, CellCount>& windows(Direction direction) const;
+    const WindowTable& windows(Direction direction) const;
+    WindowTable& windows(Direction direction);
+
+    // Puts a stone of side 0 or 1 on the empty cell: its Board entry, then its
+    // weight into every window through the cell.
+    void placeStone(int cell, int side);
+    // Takes the stone on the cell away with the negated weight it was placed
+    // with, which restores the tables and BoardScore exactly.
+    void removeStone(int cell);
 
     // Adds the weight Piece (1 or 6; -1 or -6 to remove) to every window
-    // through cell ij and brings BoardScore up to date. Does not touch Board.
+    // through cell ij and brings BoardScore up to date. Does not touch Board:
+    // placeStone and removeStone pair it with the Board entry.
     void LineGen(int ij, int Piece);
 
     // fiveCode(Piece) if the side of weight Piece has five in a row; otherwise
@@ -82,16 +96,25 @@ struct BoardState {
     // by window: the slow truth that LineGen is checked against.
     BoardState recounted() const;
 
-    bool operator==(const BoardState&) const = default;
+    // The same position: Board, tables and BoardScore.
+    bool operator==(const BoardState& other) const;
 
 private:
-    // The four tables in scan order, for loops over the directions.
-    std::array<const std::array<int, CellCount>*, 4> allWindows() const {
-        return {&RowWindows, &ColumnWindows, &AntiDiagonalWindows, &DiagonalWindows};
-    }
     double trialScore(int cell);
-    std::array<int, CellCount>& windowsToUpdate(Direction direction);
 };
+
+// The four tables in scan order.
+inline constexpr std::array<WindowTable BoardState::*, 4> WindowTables{
+    &BoardState::RowWindows, &BoardState::ColumnWindows, &BoardState::AntiDiagonalWindows,
+    &BoardState::DiagonalWindows};
+
+inline const WindowTable& BoardState::windows(Direction direction) const {
+    return this->*WindowTables[direction];
+}
+
+inline WindowTable& BoardState::windows(Direction direction) {
+    return this->*WindowTables[direction];
+}
 
 // BoardScore summed afresh from the board over all 572 windows.
 double scoreFromBoard(const BoardCells& Board);

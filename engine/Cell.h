@@ -14,10 +14,13 @@ inline constexpr int CellCount = BoardSize * BoardSize;
 // "Nothing found": the searches' only way of saying no. Never a cell.
 inline constexpr Cell NoCell = 225;
 
-// Stone weights: side 0 adds 1 to a window sum, side 1 adds 6. Since a window
-// holds at most five stones of side 0, one sum tells both counts apart.
-inline constexpr int Side0Weight = 1;
-inline constexpr int Side1Weight = 6;
+// The weight a stone of side 0 or 1 adds to a window sum: 1 or 6. Since a
+// window holds at most five stones of side 0, one sum tells both counts apart.
+constexpr int sideWeight(int side) {
+    return side * 5 + 1;
+}
+inline constexpr int Side0Weight = sideWeight(0);
+inline constexpr int Side1Weight = sideWeight(1);
 
 // LineWin's answer when the side of that weight already has five: 226 or 231.
 constexpr Cell fiveCode(int Piece) {

@@ -8,17 +8,17 @@ namespace corvella {
 Cell BoardState::LineWin(int Piece) const {
     const int five = 5 * Piece;
     for (int start = 0; start < CellCount; ++start) {
-        if (RowWindows[start] == five || ColumnWindows[start] == five ||
-            AntiDiagonalWindows[start] == five || DiagonalWindows[start] == five) {
-            return fiveCode(Piece);
+        for (Direction direction : Directions) {
+            if (windows(direction)[start] == five) {
+                return fiveCode(Piece);
+            }
         }
     }
 
     const int four = 4 * Piece;
-    const auto tables = allWindows();
     for (int start = 0; start < CellCount; ++start) {
         for (Direction direction : Directions) {
-            if ((*tables[direction])[start] != four) {
+            if (windows(direction)[start] != four) {
                 continue;
             }
             const int step = DirectionStep[direction];
@@ -35,13 +35,12 @@ Cell BoardState::LineWin(int Piece) const {
 
 Cell BoardState::linethree(int Piece) {
     const int three = 3 * Piece;
-    const auto tables = allWindows();
     for (int start = 0; start < CellCount; ++start) {
         for (Direction direction : Directions) {
             // The position test guards the read of the cell beyond, so no
             // index past the board is ever read.
             const int step = DirectionStep[direction];
-            if ((*tables[direction])[start] != three || Board[start] != 0 ||
+            if (windows(direction)[start] != three || Board[start] != 0 ||
                 !hasCellBeyond(direction, start) || Board[start + 5 * step] != 0) {
                 continue;
             }

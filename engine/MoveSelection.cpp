@@ -14,11 +14,9 @@ constexpr bool isPlayable(Cell result) {
 // out again. The tables and BoardScore come back exactly, since every term is
 // a whole number.
 double BoardState::trialScore(int cell) {
-    Board[cell] = 2;
-    LineGen(cell, Side1Weight);
+    placeStone(cell, 1);
     const double score = BoardScore;
-    Board[cell] = 0;
-    LineGen(cell, -Side1Weight);
+    removeStone(cell);
     return score;
 }
 

@@ -18,12 +18,11 @@ int windowSum(const BoardCells& Board, Direction direction, int start) {
 BoardState BoardState::recounted() const {
     BoardState fresh;
     fresh.Board = Board;
-    fresh.Candidates = Candidates;
     for (Direction direction : Directions) {
         for (int start = 0; start < CellCount; ++start) {
             if (isWindowStart(direction, start)) {
                 const int sum = windowSum(Board, direction, start);
-                fresh.windowsToUpdate(direction)[start] = sum;
+                fresh.windows(direction)[start] = sum;
                 fresh.BoardScore += WindowTerm[sum];
             }
         }

@@ -1,5 +1,7 @@
 #include "ClockSeededRandom.h"
 
+#include "Opening.h"
+
 #include <chrono>
 
 namespace corvella {
@@ -11,10 +13,7 @@ void ClockSeededRandom::seedFromClock() {
 }
 
 float ClockSeededRandom::next() {
-    // The top 24 bits scaled by 2^-24: every value is exact in a float and
-    // strictly below 1, which the distributions of the standard library do
-    // not promise for float.
-    return static_cast<float>(generator_() >> 8) * 0x1p-24f;
+    return unitFromBits(generator_());
 }
 
 } // namespace corvella

@@ -1,5 +1,7 @@
 #include "GameControl.h"
 
+#include "Opening.h"
+
 namespace corvella {
 
 namespace {
@@ -7,12 +9,6 @@ namespace {
 constexpr const char* YouWin = "您赢了!";
 constexpr const char* YouLose = "您输了!";
 constexpr const char* Draw = "和棋";
-
-// The opening stone falls in rows and columns 4..10, the central 7 x 7.
-int openingLine(float u) {
-    // In double: u * 7 + 4 rounded to float would reach 11 for u just below 1.
-    return static_cast<int>(static_cast<double>(u) * 7 + 4);
-}
 
 } // namespace
 
@@ -29,7 +25,7 @@ void GameControl::Ini() {
         view_.setCellEnabled(i, false);
     }
     view_.setMenuEnabled(MenuItem::mnuBack, false);
-    state_.clear();
+    state_.position.clear();
     state_.MoveCount = 0;
     state_.PlayerFirst = view_.isMenuChecked(MenuItem::mnuAfter) ? 0 : 1;
     view_.setMenuEnabled(MenuItem::mnuStart, true);
@@ -52,24 +48,34 @@ void GameControl::mnuStart_Click() {
     view_.setMenuEnabled(MenuItem::mnuStart, false);
 }
 
+void GameControl::mnuClear_Click() {
+    Ini();
+    // The stones taken back belong to the game just discarded; replaying them
+    // onto a new board could stack stones on occupied cells.
+    state_.RedoCount = 0;
+    view_.setMenuEnabled(MenuItem::mnuComeback, false);
+    for (MenuItem item : SettingsItems) {
+        view_.setMenuEnabled(item, true);
+    }
+}
+
 void GameControl::Image3_Click(Cell Index) {
-    if (!isCell(Index) || state_.Board[Index] != 0) {
+    if (!isCell(Index) || state_.position.Board[Index] != 0) {
         return;
     }
     const int side = state_.Side;
-    const int weight = side * 5 + 1;
 
     state_.MoveCount += 1;
     view_.showStone(Index, pictureOfSide(side));
-    state_.Board[Index] = static_cast<std::int8_t>(side + 1);
     state_.History[state_.MoveCount] = Index;
     view_.setMenuEnabled(MenuItem::mnuBack, true);
     view_.setMenuEnabled(MenuItem::mnuComeback, false);
     state_.RedoCount = 0;
-    state_.LineGen(Index, weight);
+    state_.position.placeStone(Index, side);
 
     // A five made by the 225th stone is a win or a loss, not a draw.
-    if (state_.LineWin(weight) == fiveCode(weight)) {
+    const int weight = sideWeight(side);
+    if (state_.position.LineWin(weight) == fiveCode(weight)) {
         endGame(side == 0 ? YouWin : YouLose);
     } else if (state_.MoveCount == CellCount) {
         endGame(Draw);
@@ -84,11 +90,12 @@ void GameControl::ComputerMove() {
     Cell cell = NoCell;
     if (state_.MoveCount == 0) {
         random_.seedFromClock();
-        const int row = openingLine(random_.next());
-        const int column = openingLine(random_.next());
-        cell = static_cast<Cell>(BoardSize * row + column);
+        const float rowValue = random_.next();
+        const float columnValue = random_.next();
+        cell = openingCell(rowValue, columnValue);
     } else {
-        cell = view_.isMenuChecked(MenuItem::mnuLower) ? state_.Defend() : state_.Attempt();
+        cell = view_.isMenuChecked(MenuItem::mnuLower) ? state_.position.Defend()
+                                                       : state_.position.Attempt();
     }
     // Callers leave at least one empty cell, so this holds; it keeps a stone
     // off the no-cell value all the same.
@@ -98,11 +105,10 @@ void GameControl::ComputerMove() {
 
     state_.MoveCount += 1;
     view_.showStone(cell, pictureOfSide(1));
-    state_.Board[cell] = 2;
     state_.History[state_.MoveCount] = cell;
-    state_.LineGen(cell, Side1Weight);
+    state_.position.placeStone(cell, 1);
 
-    if (state_.LineWin(Side1Weight) == fiveCode(Side1Weight)) {
+    if (state_.position.LineWin(Side1Weight) == fiveCode(Side1Weight)) {
         endGame(YouLose);
     } else if (state_.MoveCount == CellCount) {
         endGame(Draw);

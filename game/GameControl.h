@@ -44,7 +44,7 @@ private:
     // Shows the result of a finished game, then resets the board.
     void endGame(const char* message);
     StonePicture pictureOfSide(int side) const;
-    void removeStone(int cell, int weight);
+    void removeStone(int cell);
     void restoreStone(int cell, int side);
 
     GameState state_;

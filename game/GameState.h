@@ -7,10 +7,12 @@
 
 namespace corvella {
 
-// The one game on the board: the engine's board and tables plus the counters
-// of the game. The m-th stone of a game belongs to side 0 exactly when
+// The one game on the board: the engine's position plus the counters of the
+// game. The m-th stone of a game belongs to side 0 exactly when
 // m + PlayerFirst is even, since black always places the first stone.
-struct GameState : BoardState {
+struct GameState {
+    // Board, window tables and BoardScore.
+    BoardState position;
     // Stones on the board, and the move number of the last one.
     int MoveCount = 0;
     // 1 while the user plays first (black), 0 while second (white).

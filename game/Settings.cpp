@@ -2,17 +2,6 @@
 
 namespace corvella {
 
-void GameControl::mnuClear_Click() {
-    Ini();
-    // The stones taken back belong to the game just discarded; replaying them
-    // onto a new board could stack stones on occupied cells.
-    state_.RedoCount = 0;
-    view_.setMenuEnabled(MenuItem::mnuComeback, false);
-    for (MenuItem item : SettingsItems) {
-        view_.setMenuEnabled(item, true);
-    }
-}
-
 // The settings never toggle: choosing an item that is already checked leaves
 // it checked.
 

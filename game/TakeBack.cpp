@@ -2,33 +2,30 @@
 
 namespace corvella {
 
-// Take back and Restore replay History through LineGen with the stones' own
-// weights, negated to remove them, so the tables and BoardScore end exactly as
-// if the stones had never been taken away.
+// Take back and Restore replay History through the engine's stone operations,
+// so the tables and BoardScore end exactly as if the stones had never been
+// taken away.
 
-void GameControl::removeStone(int cell, int weight) {
-    state_.Board[cell] = 0;
+void GameControl::removeStone(int cell) {
+    state_.position.removeStone(cell);
     view_.showBlank(cell);
-    state_.LineGen(cell, -weight);
     state_.MoveCount -= 1;
 }
 
 void GameControl::restoreStone(int cell, int side) {
-    state_.Board[cell] = static_cast<std::int8_t>(side + 1);
+    state_.position.placeStone(cell, side);
     view_.showStone(cell, pictureOfSide(side));
-    state_.LineGen(cell, side == 0 ? Side0Weight : Side1Weight);
 }
 
 void GameControl::mnuBack_Click() {
     view_.setMenuEnabled(MenuItem::mnuComeback, true);
 
-    const int lastWeight = state_.sideOfMove(state_.MoveCount) == 0 ? Side0Weight : Side1Weight;
-    removeStone(state_.History[state_.MoveCount], lastWeight);
+    removeStone(state_.History[state_.MoveCount]);
     const bool computer = view_.isMenuChecked(MenuItem::mnuComputer);
     if (computer) {
         // Against the computer Take back is chosen on the user's turn: the
         // stone just removed was the computer's reply, this one the user's.
-        removeStone(state_.History[state_.MoveCount], Side0Weight);
+        removeStone(state_.History[state_.MoveCount]);
     } else {
         state_.Side = static_cast<std::int16_t>(1 - state_.Side);
     }

@@ -50,8 +50,7 @@ TEST(Allocation, EngineOperationsAllocateNothing) {
         ...............
         ...............)");
     const long before = allocations.load();
-    state.Board[0] = 1;
-    state.LineGen(0, 1);
+    state.placeStone(0, 0);
     volatile Cell sink = state.LineWin(1);
     sink = state.LineWin(6);
     sink = state.linethree(1);

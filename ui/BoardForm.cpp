@@ -29,7 +29,10 @@ BoardForm::BoardForm(RandomSource* random)
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Initialize: the help text. Load: the cells, then a fresh game.
+    // The window is set up in two steps. First the help text, built while the
+    // window object is made; then, before it first shows, the 225 cells over
+    // the board's points and a fresh game (Ini), which blanks and disables
+    // them. The help page is raised last so that it covers the cells.
     lblHelp_ = new HelpPage(boardArea_);
     lblHelp_->setText(helpText());
     for (int i = 0; i < CellCount; ++i) {

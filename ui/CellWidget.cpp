@@ -1,5 +1,7 @@
 #include "CellWidget.h"
 
+#include "CellGeometry.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -11,7 +13,7 @@ CellWidget::CellWidget(int index, QWidget* parent, std::function<void(int)> onCl
     setObjectName(QStringLiteral("Image3_%1").arg(index));
     // Transparent: the board picture shows wherever the stone does not.
     setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(index % 15 * 22 + 5, index / 15 * 22 + 5, Size, Size);
+    setGeometry(cellRect(index));
 }
 
 void CellWidget::setPicture(const QPixmap* picture) {
@@ -28,14 +30,11 @@ void CellWidget::paintEvent(QPaintEvent*) {
 }
 
 void CellWidget::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
 }
 
 void CellWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click && isEnabled()) {
+    if (click_.release(event, rect()) && isEnabled()) {
         onClick_(index_);
     }
 }

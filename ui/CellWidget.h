@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PressReleaseClick.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -8,14 +10,12 @@ class QPixmap;
 
 namespace corvella {
 
-// One board cell, Image3(index): a 19 x 19 area that shows one of the shared
+// One board cell, Image3(index): a 19 x 19 area (cellRect) that shows one of the shared
 // pictures and reports a click (press and release on it) while enabled.
 // Enabled and disabled cells look the same: the picture is drawn as it is,
 // never greyed.
 class CellWidget : public QWidget {
 public:
-    static constexpr int Size = 19;
-
     CellWidget(int index, QWidget* parent, std::function<void(int)> onClick);
 
     // Shows the picture, which must outlive the cell; nullptr shows blank.
@@ -31,7 +31,7 @@ protected:
 private:
     int index_;
     const QPixmap* picture_ = nullptr;
-    bool pressed_ = false;
+    PressReleaseClick click_;
     std::function<void(int)> onClick_;
 };
 

@@ -34,14 +34,11 @@ void HelpPage::paintEvent(QPaintEvent*) {
 }
 
 void HelpPage::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(event);
 }
 
 void HelpPage::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) {
+    if (click_.release(event, rect())) {
         hide();
     }
 }

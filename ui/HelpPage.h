@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PressReleaseClick.h"
+
 #include <QLabel>
 
 namespace corvella {
@@ -26,7 +28,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    PressReleaseClick click_;
 };
 
 } // namespace corvella

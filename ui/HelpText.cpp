@@ -14,6 +14,9 @@ QString helpText() {
     const QString hint4 = QStringLiteral("　　　　　 ④各功能菜单都提供了快捷键(Alt+相应字母).");
     const QString hides = QStringLiteral("●本页面单击后隐藏.");
 
+    // The pieces follow the page line by line. Line 20 is a line of its own
+    // in the page's design that was left without text: QString() holds its
+    // place, so the runs of line breaks around it stay as designed.
     return crlf + crlf + title + crlf.repeated(3) + rules + crlf.repeated(3) + hint1 +
            crlf.repeated(2) + hint1More + crlf.repeated(2) + hint2 + crlf.repeated(2) + hint3 +
            crlf.repeated(2) + hint4 + crlf.repeated(3) + QString() + crlf.repeated(3) + hides;

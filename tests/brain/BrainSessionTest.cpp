@@ -168,7 +168,7 @@ TEST(BrainSession, TakebackThenTurnReplaysLikeAFreshPosition) {
     session.handle("TAKEBACK " + ownCell, out);
     session.handle("TAKEBACK 9,9", out);
     EXPECT_EQ(out, "OK\nOK\n");
-    EXPECT_EQ(static_cast<const BoardState&>(session.position()).Board, afterFirst.Board);
+    EXPECT_EQ(session.position().Board, afterFirst.Board);
     EXPECT_EQ(session.position(), session.position().recounted());
     out.clear();
     session.handle("TURN 9,9", out);

@@ -68,7 +68,8 @@ TEST(PipeBrain, BoardPositionsGetTheEnginesReplyAtBothLevels) {
     const std::vector<Case> cases{
         // Opponent on 111..113 (row 7, columns 6..8), program on 20, 35, 50
         // (column 5, rows 1..3): the advanced level makes its four at 65
-        // (5,4), the beginner blocks at 110 (5,7).
+        // (5,4); the beginner, which has no rule for open threes, reaches
+        // 110 (5,7) through its one-stone search.
         {"advanced", {"6,7,2", "7,7,2", "8,7,2", "5,1,1", "5,2,1", "5,3,1"}, "5,4"},
         {"beginner", {"6,7,2", "7,7,2", "8,7,2", "5,1,1", "5,2,1", "5,3,1"}, "5,7"},
         // The program's own five comes first: 67 (7,4).

@@ -10,8 +10,6 @@
 namespace corvella {
 namespace {
 
-using testing::place;
-using testing::remove;
 using testing::stones;
 
 using WindowSet = std::set<std::pair<Direction, int>>;
@@ -120,11 +118,11 @@ TEST(LineGen, TrialStoneOnAFourKillsItsWindowAndComesOutExactly) {
     BoardState state = stones({0, 1, 2, 3});
     const BoardState before = state;
 
-    place(state, 4, 1);
+    state.placeStone(4, 1);
     EXPECT_EQ(state.BoardScore, -16);
     EXPECT_EQ(state.RowWindows[0], 10);
 
-    remove(state, 4);
+    state.removeStone(4);
     EXPECT_EQ(state.BoardScore, -114);
     EXPECT_EQ(state, before);
 }
@@ -132,7 +130,7 @@ TEST(LineGen, TrialStoneOnAFourKillsItsWindowAndComesOutExactly) {
 TEST(LineGen, EntriesThatStartNoWindowStayZero) {
     BoardState state;
     for (int cell = 0; cell < CellCount; ++cell) {
-        place(state, cell, cell % 3 == 0 ? 1 : 0);
+        state.placeStone(cell, cell % 3 == 0 ? 1 : 0);
     }
     for (Direction direction : Directions) {
         for (int start = 0; start < CellCount; ++start) {
@@ -150,7 +148,7 @@ TEST(LineGen, EntriesThatStartNoWindowStayZero) {
 TEST(LineGen, ABoardFullOfSide0ScoresEveryWindowAsAFive) {
     BoardState state;
     for (int cell = 0; cell < CellCount; ++cell) {
-        place(state, cell, 0);
+        state.placeStone(cell, 0);
     }
     EXPECT_EQ(state.BoardScore, -572 * 160);
 }

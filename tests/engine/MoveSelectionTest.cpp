@@ -8,9 +8,6 @@
 namespace corvella {
 namespace {
 
-using testing::place;
-using testing::remove;
-
 struct SelectionCase {
     const char* name;
     std::vector<int> side0;
@@ -29,7 +26,6 @@ TEST_P(MoveSelectionCases, BothLevelsPickTheirCellAndLeaveTheStateAsFound) {
     EXPECT_EQ(state.Defend(), c.defend);
     EXPECT_EQ(state, before);
     EXPECT_EQ(state.Attempt(), c.attempt);
-    state.Candidates = before.Candidates;
     EXPECT_EQ(state, before);
 }
 
@@ -48,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The trial score of every empty cell, worked out on a copy.
 double trialOnCopy(const BoardState& state, int cell) {
     BoardState copy = state;
-    place(copy, cell, 1);
+    copy.placeStone(cell, 1);
     return copy.BoardScore;
 }
 
@@ -80,14 +76,15 @@ TEST(Attempt, CandidateScoresOfTheOpenThreeCases) {
     EXPECT_EQ(trialOnCopy(two, 39), -270);
 }
 
-// A board crowded with side-0 stones, where every trial scores far below the
-// old -10000 floor: the best empty cell must still come back.
+// A board crowded with side-0 stones, where every trial scores below -10000
+// (a floor that a search starting its best score there would never pass):
+// the best empty cell must still come back.
 TEST(FindBlank, ChoosesTheBestEmptyCellEvenFarBelowAnyFloor) {
     BoardState state;
     const std::vector<int> empty{3, 57, 112, 180, 224};
     for (int cell = 0; cell < CellCount; ++cell) {
         if (std::find(empty.begin(), empty.end(), cell) == empty.end()) {
-            place(state, cell, 0);
+            state.placeStone(cell, 0);
         }
     }
     ASSERT_LT(state.BoardScore, -80000);
@@ -110,13 +107,13 @@ TEST(FindBlank, ChoosesTheBestEmptyCellEvenFarBelowAnyFloor) {
 TEST(FindBlank, OnAFullBoardFindsNoCellAndWithOneEmptyCellFindsIt) {
     BoardState state;
     for (int cell = 0; cell < CellCount; ++cell) {
-        place(state, cell, (cell / 2) % 2);
+        state.placeStone(cell, (cell / 2) % 2);
     }
     EXPECT_EQ(state.FindBlank(), NoCell);
     EXPECT_EQ(state.Defend(), NoCell);
     EXPECT_EQ(state.Attempt(), NoCell);
 
-    remove(state, 100);
+    state.removeStone(100);
     EXPECT_EQ(state.FindBlank(), 100);
 }
 

@@ -10,9 +10,6 @@
 namespace corvella {
 namespace {
 
-using testing::place;
-using testing::remove;
-
 // Stones go on and come off in random orders; after every LineGen the tables
 // and BoardScore must equal a count from scratch, and the searches must leave
 // everything as they found it.
@@ -29,11 +26,11 @@ TEST(RandomizedEngine, TablesStayExactAndSearchesLeaveNoTrace) {
                 while (state.Board[cell] != 0) {
                     cell = (cell + 1) % CellCount;
                 }
-                place(state, cell, static_cast<int>(random() % 2));
+                state.placeStone(cell, static_cast<int>(random() % 2));
                 placed.push_back(cell);
             } else if (!placed.empty()) {
                 const std::size_t which = random() % placed.size();
-                remove(state, placed[which]);
+                state.removeStone(placed[which]);
                 placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(which));
             }
             ASSERT_EQ(state, state.recounted()) << "round " << round << " step " << step;
@@ -46,14 +43,13 @@ TEST(RandomizedEngine, TablesStayExactAndSearchesLeaveNoTrace) {
                 state.Defend();
                 ASSERT_EQ(state, before);
                 state.Attempt();
-                state.Candidates = before.Candidates;
                 ASSERT_EQ(state, before);
             }
         }
 
         std::shuffle(placed.begin(), placed.end(), random);
         for (int cell : placed) {
-            remove(state, cell);
+            state.removeStone(cell);
         }
         ASSERT_EQ(state, BoardState{}) << "round " << round;
     }

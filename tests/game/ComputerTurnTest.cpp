@@ -26,7 +26,7 @@ TEST_P(Opening, DrawsTheRowFirstAndStaysInTheCentralSquare) {
     EXPECT_EQ(game.random.seedings, 1);
     EXPECT_EQ(game.state().MoveCount, 1);
     EXPECT_EQ(game.state().History[1], c.cell);
-    EXPECT_EQ(game.state().Board[c.cell], 2);
+    EXPECT_EQ(game.state().position.Board[c.cell], 2);
     EXPECT_EQ(game.view.pictures[c.cell], StonePicture::Black);
     EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuBack));
 }
@@ -96,14 +96,15 @@ TEST(ComputerTurn, AFiveOfTheComputerIsALossShownWithTheStoneOnTheBoard) {
     bool stoneShownDuringMessage = false;
     game.view.onMessage = [&](const std::string&) {
         const Cell last = game.state().History[game.state().MoveCount];
-        stoneShownDuringMessage = game.state().Board[last] == 2 && game.view.pictures[last];
+        stoneShownDuringMessage =
+            game.state().position.Board[last] == 2 && game.view.pictures[last];
     };
     const int far[] = {0, 14, 210, 224, 2, 12, 212, 222, 30, 44, 180, 194, 4, 10, 60, 74};
     for (int cell : far) {
         if (!game.view.messages.empty()) {
             break;
         }
-        if (game.state().Board[cell] == 0) {
+        if (game.state().position.Board[cell] == 0) {
             game.click(cell);
         }
     }

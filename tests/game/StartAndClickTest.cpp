@@ -87,8 +87,7 @@ TEST(CellClick, OnAnOccupiedCellChangesNothing) {
 
         game.click(60);
 
-        EXPECT_EQ(static_cast<const BoardState&>(game.state()),
-                  static_cast<const BoardState&>(before));
+        EXPECT_EQ(game.state().position, before.position);
         EXPECT_EQ(game.state().MoveCount, before.MoveCount);
         EXPECT_EQ(game.state().History, before.History);
         EXPECT_EQ(game.state().RedoCount, before.RedoCount);
@@ -118,15 +117,15 @@ TEST_P(Colours, FollowTheOrderAndTheSides) {
     game.click(224);
 
     EXPECT_EQ(game.view.pictures[0], c.firstPicture);
-    EXPECT_EQ(game.state().Board[0], c.firstValue);
+    EXPECT_EQ(game.state().position.Board[0], c.firstValue);
     EXPECT_EQ(game.view.pictures[224], c.secondPicture);
-    EXPECT_EQ(game.state().Board[224], c.secondValue);
+    EXPECT_EQ(game.state().position.Board[224], c.secondValue);
     if (!c.settings.human) {
         // The computer's stones are always side 1 and the other colour.
         for (int m = 1; m <= game.state().MoveCount; ++m) {
             const Cell cell = game.state().History[m];
             if (cell != 0 && cell != 224) {
-                EXPECT_EQ(game.state().Board[cell], 2);
+                EXPECT_EQ(game.state().position.Board[cell], 2);
                 EXPECT_NE(game.view.pictures[cell], c.firstPicture);
             }
         }

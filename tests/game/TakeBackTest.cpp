@@ -21,7 +21,7 @@ TEST(TakeBack, AgainstTheComputerRemovesTheReplyAndTheUsersStone) {
     EXPECT_EQ(game.state().RedoCount, 1);
     EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuBack));
     EXPECT_TRUE(game.view.enabled.at(MenuItem::mnuComeback));
-    EXPECT_EQ(static_cast<const BoardState&>(game.state()), BoardState{});
+    EXPECT_EQ(game.state().position, BoardState{});
 }
 
 TEST(TakeBack, LeavesTheComputersOpeningStone) {
@@ -35,7 +35,7 @@ TEST(TakeBack, LeavesTheComputersOpeningStone) {
 
     EXPECT_EQ(game.state().MoveCount, 1);
     EXPECT_EQ(game.stonesOnBoard(), 1);
-    EXPECT_EQ(game.state().Board[opening], 2);
+    EXPECT_EQ(game.state().position.Board[opening], 2);
     EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuBack));
     EXPECT_TRUE(gameInvariantsHold(game.control, game.view));
 }
@@ -69,8 +69,7 @@ TEST(TakeBack, TwoPlayerUndoesOneStoneAtATimeAndRestoreReplaysThemInOrder) {
             EXPECT_TRUE(game.view.enabled.at(MenuItem::mnuBack));
             EXPECT_EQ(game.view.enabled.at(MenuItem::mnuComeback), n < 3);
         }
-        EXPECT_EQ(static_cast<const BoardState&>(game.state()),
-                  static_cast<const BoardState&>(played));
+        EXPECT_EQ(game.state().position, played.position);
         EXPECT_EQ(game.state().Side, played.Side);
         EXPECT_EQ(game.view.pictures, shown);
     }
@@ -93,8 +92,7 @@ TEST(TakeBack, AgainstTheComputerRestoreReplaysBothStonesExactly) {
         game.control.mnuComeback_Click();
         game.control.mnuComeback_Click();
 
-        EXPECT_EQ(static_cast<const BoardState&>(game.state()),
-                  static_cast<const BoardState&>(played));
+        EXPECT_EQ(game.state().position, played.position);
         EXPECT_EQ(game.state().MoveCount, played.MoveCount);
         EXPECT_EQ(game.view.pictures, shown);
         EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuComeback));

@@ -34,9 +34,10 @@ inline ::testing::AssertionResult gameInvariantsHold(const GameControl& game,
         expected[cell] = static_cast<std::int8_t>(s.sideOfMove(m) + 1);
     }
     for (int cell = 0; cell < CellCount; ++cell) {
-        if (s.Board[cell] != expected[cell]) {
-            return ::testing::AssertionFailure() << "Board(" << cell << ") = " << int(s.Board[cell])
-                                                 << ", History says " << int(expected[cell]);
+        if (s.position.Board[cell] != expected[cell]) {
+            return ::testing::AssertionFailure()
+                   << "Board(" << cell << ") = " << int(s.position.Board[cell]) << ", History says "
+                   << int(expected[cell]);
         }
         std::optional<StonePicture> picture;
         if (expected[cell] != 0) {
@@ -47,7 +48,7 @@ inline ::testing::AssertionResult gameInvariantsHold(const GameControl& game,
             return ::testing::AssertionFailure() << "cell " << cell << " shows the wrong picture";
         }
     }
-    const BoardState& engine = s;
+    const BoardState& engine = s.position;
     if (!(engine == engine.recounted())) {
         return ::testing::AssertionFailure() << "tables or BoardScore differ from a recount";
     }
@@ -72,7 +73,7 @@ inline ::testing::AssertionResult redoChainIsLive(const GameControl& game,
     std::set<int> replayed;
     for (int m = s.MoveCount + 1; m <= last; ++m) {
         const Cell cell = s.History[m];
-        if (!isCell(cell) || s.Board[cell] != 0 || !replayed.insert(cell).second) {
+        if (!isCell(cell) || s.position.Board[cell] != 0 || !replayed.insert(cell).second) {
             return ::testing::AssertionFailure()
                    << "Restore would replay move " << m << " onto cell " << cell;
         }

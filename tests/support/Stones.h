@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardPrinting.h"
 #include "BoardState.h"
 
 #include <string_view>
@@ -7,26 +8,13 @@
 
 namespace corvella::testing {
 
-// Puts stones on a board state the way the game does: Board first, then one
-// LineGen at the cell with the stone's weight.
-inline void place(BoardState& state, int cell, int side) {
-    state.Board[cell] = static_cast<std::int8_t>(side + 1);
-    state.LineGen(cell, side == 0 ? Side0Weight : Side1Weight);
-}
-
-inline void remove(BoardState& state, int cell) {
-    const int weight = weightOf(state.Board[cell]);
-    state.Board[cell] = 0;
-    state.LineGen(cell, -weight);
-}
-
 inline BoardState stones(const std::vector<int>& side0, const std::vector<int>& side1 = {}) {
     BoardState state;
     for (int cell : side0) {
-        place(state, cell, 0);
+        state.placeStone(cell, 0);
     }
     for (int cell : side1) {
-        place(state, cell, 1);
+        state.placeStone(cell, 1);
     }
     return state;
 }
@@ -38,7 +26,7 @@ inline BoardState fromPicture(std::string_view picture) {
     int cell = 0;
     for (char c : picture) {
         if (c == 'x' || c == 'o') {
-            place(state, cell, c == 'x' ? 0 : 1);
+            state.placeStone(cell, c == 'x' ? 0 : 1);
         }
         if (c == 'x' || c == 'o' || c == '.') {
             ++cell;

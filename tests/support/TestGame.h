@@ -50,7 +50,7 @@ struct TestGame {
     int stonesOnBoard() const {
         int stones = 0;
         for (int cell = 0; cell < CellCount; ++cell) {
-            stones += state().Board[cell] != 0;
+            stones += state().position.Board[cell] != 0;
         }
         return stones;
     }
@@ -59,7 +59,7 @@ struct TestGame {
     // engine, Start enabled and Take back disabled.
     ::testing::AssertionResult isIdle() const {
         if (view.anyCellEnabled() || stonesOnBoard() != 0 || state().MoveCount != 0 ||
-            state().BoardScore != 0 || !view.enabled.at(MenuItem::mnuStart) ||
+            state().position.BoardScore != 0 || !view.enabled.at(MenuItem::mnuStart) ||
             view.enabled.at(MenuItem::mnuBack)) {
             return ::testing::AssertionFailure() << "not idle";
         }

@@ -246,7 +246,7 @@ TEST_F(Menus, HelpDuringAGameCoversItAndHidingItReturnsToTheSameGame) {
     EXPECT_FALSE(form.helpPage()->isVisible());
 
     EXPECT_EQ(form.game().state().MoveCount, before.MoveCount);
-    EXPECT_EQ(form.game().state().Board, before.Board);
+    EXPECT_EQ(form.game().state().position.Board, before.position.Board);
     EXPECT_EQ(stonesShown(), 2);
     EXPECT_TRUE(driver.cellsEnabled());
     EXPECT_TRUE(enabled(MenuItem::mnuBack));

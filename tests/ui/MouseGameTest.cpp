@@ -25,7 +25,7 @@ protected:
                 return false;
             }
         }
-        return s.MoveCount == 0 && s.BoardScore == 0 &&
+        return s.MoveCount == 0 && s.position.BoardScore == 0 &&
                form.menuItem(MenuItem::mnuStart)->isEnabled() &&
                !form.menuItem(MenuItem::mnuBack)->isEnabled();
     }
@@ -52,7 +52,7 @@ TEST_F(MouseGame, AgainstTheComputerUntilItsFive) {
             break;
         }
         const int before = form.game().state().MoveCount;
-        const bool empty = form.game().state().Board[cell] == 0;
+        const bool empty = form.game().state().position.Board[cell] == 0;
         driver.clickCell(cell);
         if (closer.seen.empty()) {
             EXPECT_EQ(form.game().state().MoveCount, empty ? before + 2 : before);
@@ -116,15 +116,15 @@ TEST_F(MouseGame, APressAndAReleaseOnDifferentCellsIsNoClick) {
     driver.choose(MenuItem::mnuHuman);
     driver.choose(MenuItem::mnuStart);
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      driver.toWindow(WindowDriver::cellCentre(10)));
+                      driver.toWindow(cellCentre(10)));
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                        driver.toWindow(WindowDriver::cellCentre(11)));
+                        driver.toWindow(cellCentre(11)));
     EXPECT_EQ(form.game().state().MoveCount, 0);
     // Pressed on a cell and released beside it, in the strip.
     QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      driver.toWindow(WindowDriver::cellCentre(12)));
+                      driver.toWindow(cellCentre(12)));
     QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                        driver.toWindow(WindowDriver::cellCentre(12) + QPoint(11, 0)));
+                        driver.toWindow(cellCentre(12) + QPoint(11, 0)));
     EXPECT_EQ(form.game().state().MoveCount, 0);
     driver.clickCell(12);
     EXPECT_EQ(form.game().state().MoveCount, 1);

@@ -70,9 +70,9 @@ TEST_F(Screen, BoardAndStonesAreDrawnWhereTheyBelong) {
     // Each stone is its picture at the cell, centred one pixel right of and
     // below its crossing: (168, 168) for the crossing at (167, 167).
     for (auto [cell, stone] : {std::pair{112, &black}, std::pair{16, &white}}) {
-        const QPoint topLeft(cell % 15 * 22 + 5, cell / 15 * 22 + 5);
-        for (int y = 0; y < 19; ++y) {
-            for (int x = 0; x < 19; ++x) {
+        const QPoint topLeft = cellRect(cell).topLeft();
+        for (int y = 0; y < CellSize; ++y) {
+            for (int x = 0; x < CellSize; ++x) {
                 const QPoint p = topLeft + QPoint(x, y);
                 ASSERT_EQ(shot.pixel(p), over(stone->pixel(x, y), board.pixel(p)))
                     << "cell " << cell << " pixel " << x << "," << y;

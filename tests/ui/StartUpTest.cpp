@@ -22,9 +22,15 @@ TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
     EXPECT_EQ(form.size(), QSize(334, menuHeight + 334));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 
+    // 19 x 19 cells from (5, 5) at a pitch of 22, centred one pixel right of
+    // and below the grid's crossings.
+    EXPECT_EQ(cellRect(0), QRect(5, 5, 19, 19));
+    EXPECT_EQ(cellRect(16), QRect(27, 27, 19, 19));
+    EXPECT_EQ(cellRect(224), QRect(313, 313, 19, 19));
+    EXPECT_EQ(cellCentre(112), QPoint(168, 168));
     for (int i = 0; i < CellCount; ++i) {
         const CellWidget* cell = form.cell(i);
-        EXPECT_EQ(cell->geometry(), QRect(i % 15 * 22 + 5, i / 15 * 22 + 5, 19, 19)) << i;
+        EXPECT_EQ(cell->geometry(), cellRect(i)) << i;
         EXPECT_EQ(cell->picture(), nullptr) << i;
         EXPECT_FALSE(cell->isEnabled()) << i;
         EXPECT_TRUE(cell->isVisible()) << i;
@@ -45,7 +51,7 @@ TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
     }
 
     EXPECT_EQ(form.game().state().MoveCount, 0);
-    EXPECT_EQ(form.game().state().BoardScore, 0);
+    EXPECT_EQ(form.game().state().position.BoardScore, 0);
     EXPECT_EQ(form.game().state().PlayerFirst, 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardForm.h"
+#include "CellGeometry.h"
 #include "CellWidget.h"
 #include "HelpPage.h"
 
@@ -73,8 +74,6 @@ struct WindowDriver {
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, toWindow(client));
     }
 
-    // The centre of cell i: one pixel right of and below its crossing.
-    static QPoint cellCentre(int i) { return {i % 15 * 22 + 14, i / 15 * 22 + 14}; }
     void clickCell(int i) const { clickAt(cellCentre(i)); }
 
     void choose(MenuItem item) const { form.menuItem(item)->trigger(); }
@@ -111,11 +110,11 @@ inline ::testing::AssertionResult windowShowsTheGame(const BoardForm& form) {
             expected = &form.stonePicture(
                 static_cast<StonePicture>(side == 0 ? 1 - s.PlayerFirst : s.PlayerFirst));
         }
-        if (s.Board[i] != owner[i] || form.cell(i)->picture() != expected) {
+        if (s.position.Board[i] != owner[i] || form.cell(i)->picture() != expected) {
             return ::testing::AssertionFailure() << "cell " << i;
         }
     }
-    const BoardState& engine = s;
+    const BoardState& engine = s.position;
     if (!(engine == engine.recounted())) {
         return ::testing::AssertionFailure() << "engine differs from a recount";
     }
