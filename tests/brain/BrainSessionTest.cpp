@@ -1,6 +1,8 @@
 #include "BrainSession.h"
+#include "CasePrinting.h"
 #include "LineSplitter.h"
 #include "Protocol.h"
+#include "ProtocolCases.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 
 namespace corvella::brain {
 namespace {
+
+using corvella::testing::PrintTo;
 
 // Feeds lines and returns everything replied.
 std::string talk(BrainSession& session, std::initializer_list<std::string_view> lines) {
@@ -44,116 +48,56 @@ TEST(BrainSession, AnswersAboutInfoAndUnknownCommands) {
     EXPECT_EQ(out, "");
 }
 
-struct KnownReply {
-    const char* name;
-    std::vector<int> opponent;
-    std::vector<int> own;
-    Level level;
-    int cell;
-};
+// Feeds raw bytes as the program's main loop does, through a LineSplitter.
+std::string feed(BrainSession& session, std::string_view bytes) {
+    std::string out;
+    LineSplitter lines;
+    for (char c : bytes) {
+        if (lines.push(static_cast<unsigned char>(c))) {
+            session.take(lines, out);
+        }
+    }
+    return out;
+}
 
-class BoardReplies : public ::testing::TestWithParam<KnownReply> {};
+class BoardReplies : public ::testing::TestWithParam<testing::KnownReply> {};
 
 // The position as BOARD sends it; the reply is the engine's cell for that
 // level, written x,y.
 TEST_P(BoardReplies, AreTheEnginesChoice) {
-    const KnownReply& c = GetParam();
-    BrainSession session(c.level, 1);
+    const testing::KnownReply& c = GetParam();
+    BrainSession session(c.beginner ? Level::Beginner : Level::Advanced, 1);
     std::string out;
     session.handle("START 15", out);
-    session.handle("BOARD", out);
-    for (int cell : c.opponent) {
-        session.handle(formatCell(cell) + ",2", out);
+    for (const std::string& line : testing::boardLines(c)) {
+        session.handle(line, out);
     }
-    for (int cell : c.own) {
-        session.handle(formatCell(cell) + ",1", out);
-    }
-    session.handle("DONE", out);
     EXPECT_EQ(out, "OK\n" + formatCell(c.cell) + "\n");
     EXPECT_EQ(session.position().Board[c.cell], 2);
     EXPECT_EQ(session.position(), session.position().recounted());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EnginePositions, BoardReplies,
-    ::testing::Values(
-        KnownReply{"LoneStone", {112}, {}, Level::Advanced, 96},
-        KnownReply{"OpenThreeAdvanced", {111, 112, 113}, {}, Level::Advanced, 110},
-        KnownReply{"SplitThree", {111, 112, 114}, {}, Level::Advanced, 113},
-        KnownReply{"OwnFourAdvanced", {111, 112, 113}, {20, 35, 50}, Level::Advanced, 65},
-        KnownReply{"OwnFourBeginner", {111, 112, 113}, {20, 35, 50}, Level::Beginner, 110},
-        KnownReply{"FiveFirst", {111, 112, 113, 114}, {7, 22, 37, 52}, Level::Beginner, 67},
-        KnownReply{"BlockFour", {111, 112, 113, 114}, {20, 35, 50}, Level::Advanced, 110}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EnginePositions, BoardReplies, ::testing::ValuesIn(testing::KnownReplies),
+                         [](const auto& info) { return info.param.name; });
 
-TEST(BrainSession, BoardRejectsBadLinesWholeAndKeepsThePosition) {
-    struct Case {
-        std::vector<std::string_view> lines;
-        std::string reply;
-    };
-    const std::vector<Case> cases{
-        {{"7,7,1", "7,7,2"}, "ERROR BOARD names a cell twice\n"},
-        {{"7,7,3"}, "ERROR continuous games (field 3) are not played\n"},
-        {{"7,7,4"}, "ERROR the field of a BOARD line is 1 or 2\n"},
-        {{"7,7"}, "ERROR expected x,y\n"},
-        {{"15,7,1"}, "ERROR coordinates outside 0..14\n"},
-        {{"7;7;1"}, "ERROR BOARD lines are x,y,f\n"},
-        {{"-1,7,1"}, "ERROR expected x,y with whole numbers\n"},
-    };
-    for (const Case& c : cases) {
-        BrainSession session(Level::Advanced, 1);
-        std::string out;
-        session.handle("START 15", out);
-        session.handle("TURN 0,0", out);
-        const BoardState before = session.position();
-        out.clear();
-        session.handle("BOARD", out);
-        for (std::string_view line : c.lines) {
-            session.handle(line, out);
-        }
-        session.handle("DONE", out);
-        EXPECT_EQ(out, c.reply);
-        EXPECT_EQ(session.position(), before);
-        // And the conversation goes on.
-        out.clear();
-        session.handle("ABOUT", out);
-        EXPECT_EQ(out, "name=\"Corvella\", version=\"1.5\"\n");
-    }
-}
+class BadInputs : public ::testing::TestWithParam<testing::BadInput> {};
 
-TEST(BrainSession, BadCommandsAnswerErrorAndChangeNothing) {
+TEST_P(BadInputs, AnswerOneErrorAndKeepThePosition) {
+    const testing::BadInput& c = GetParam();
     BrainSession session(Level::Advanced, 1);
     std::string out;
     session.handle("START 15", out);
     session.handle("TURN 7,7", out);
     const BoardState before = session.position();
-    const std::pair<const char*, const char*> cases[] = {
-        {"TURN 7,7", "ERROR that cell is occupied\n"},
-        {"TURN 7", "ERROR expected x,y\n"},
-        {"TURN 7,x", "ERROR expected x,y with whole numbers\n"},
-        {"TURN 99999999999,1", "ERROR expected x,y with whole numbers\n"},
-        {"TURN 14,15", "ERROR coordinates outside 0..14\n"},
-        {"TURN 3.5,2", "ERROR expected x,y with whole numbers\n"},
-        {"TAKEBACK 0,0", "ERROR no stone on that cell\n"},
-        {"TAKEBACK 0:0", "ERROR expected x,y\n"},
-        {"BEGIN", "ERROR BEGIN is only for an empty board\n"},
-    };
-    for (auto [line, reply] : cases) {
-        out.clear();
-        session.handle(line, out);
-        EXPECT_EQ(out, reply) << line;
-        EXPECT_EQ(session.position(), before) << line;
-    }
-    LineSplitter longLine;
-    for (int i = 0; i < 5000; ++i) {
-        longLine.push('1');
-    }
-    ASSERT_TRUE(longLine.push('\n'));
-    out.clear();
-    session.take(longLine, out);
-    EXPECT_EQ(out, "ERROR line longer than 4096 bytes\n");
+
+    EXPECT_EQ(feed(session, c.bytes), "ERROR " + c.error + "\n");
     EXPECT_EQ(session.position(), before);
+    // And the conversation goes on.
+    EXPECT_EQ(feed(session, "ABOUT\r\n"), "name=\"Corvella\", version=\"1.5\"\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Protocol, BadInputs, ::testing::ValuesIn(testing::BadInputs),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(BrainSession, TakebackThenTurnReplaysLikeAFreshPosition) {
     BrainSession session(Level::Advanced, 1);

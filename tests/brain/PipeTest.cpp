@@ -1,6 +1,8 @@
 #include "BrainProcess.h"
+#include "CasePrinting.h"
 #include "Cell.h"
 #include "Protocol.h"
+#include "ProtocolCases.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 
 namespace corvella {
 namespace {
+
+using testing::PrintTo;
 
 using testing::BrainProcess;
 
@@ -59,36 +63,22 @@ TEST(PipeBrain, PlaysAWholeGameFromBeginWithTurns) {
     }
 }
 
-TEST(PipeBrain, BoardPositionsGetTheEnginesReplyAtBothLevels) {
-    struct Case {
-        const char* level;
-        std::vector<std::string> lines;
-        std::string reply;
-    };
-    const std::vector<Case> cases{
-        // Opponent on 111..113 (row 7, columns 6..8), program on 20, 35, 50
-        // (column 5, rows 1..3): the advanced level makes its four at 65
-        // (5,4); the beginner, which has no rule for open threes, reaches
-        // 110 (5,7) through its one-stone search.
-        {"advanced", {"6,7,2", "7,7,2", "8,7,2", "5,1,1", "5,2,1", "5,3,1"}, "5,4"},
-        {"beginner", {"6,7,2", "7,7,2", "8,7,2", "5,1,1", "5,2,1", "5,3,1"}, "5,7"},
-        // The program's own five comes first: 67 (7,4).
-        {"beginner",
-         {"6,7,2", "7,7,2", "8,7,2", "9,7,2", "7,0,1", "7,1,1", "7,2,1", "7,3,1"},
-         "7,4"},
-        // A lone opponent stone in the centre: 96 (6,6) at both levels.
-        {"advanced", {"7,7,2"}, "6,6"},
-    };
-    for (const Case& c : cases) {
-        BrainProcess brain(Brain, {"--level", c.level});
-        EXPECT_EQ(brain.ask("START 15"), "OK");
-        brain.send("BOARD\r\n");
-        for (const std::string& line : c.lines) {
-            brain.send(line + "\r\n");
-        }
-        EXPECT_EQ(brain.ask("DONE"), c.reply) << c.level;
+class PipeBoardReplies : public ::testing::TestWithParam<testing::KnownReply> {};
+
+TEST_P(PipeBoardReplies, AreTheEnginesChoice) {
+    const testing::KnownReply& c = GetParam();
+    BrainProcess brain(Brain, {"--level", c.beginner ? "beginner" : "advanced"});
+    EXPECT_EQ(brain.ask("START 15"), "OK");
+    const std::vector<std::string> lines = testing::boardLines(c);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        brain.send(lines[i] + "\r\n");
     }
+    EXPECT_EQ(brain.ask(lines.back()), brain::formatCell(c.cell));
 }
+
+INSTANTIATE_TEST_SUITE_P(EnginePositions, PipeBoardReplies,
+                         ::testing::ValuesIn(testing::KnownReplies),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(PipeBrain, TakebackThenTurn) {
     BrainProcess brain(Brain, {"--seed", "1"});
@@ -101,18 +91,12 @@ TEST(PipeBrain, TakebackThenTurn) {
     EXPECT_EQ(brain.ask("TURN 7,7"), first);
 }
 
-struct BadInput {
-    const char* name;
-    std::string bytes;
-    std::string error;
-};
-
-class PipeBadInput : public ::testing::TestWithParam<BadInput> {};
+class PipeBadInput : public ::testing::TestWithParam<testing::BadInput> {};
 
 // Each bad input gets one ERROR line; the position is untouched, which the
 // reply to the same TURN afterwards shows, and the program keeps running.
 TEST_P(PipeBadInput, AnswersOneErrorAndKeepsThePosition) {
-    const BadInput& c = GetParam();
+    const testing::BadInput& c = GetParam();
     BrainProcess reference(Brain, {"--seed", "3"});
     BrainProcess brain(Brain, {"--seed", "3"});
     for (BrainProcess* p : {&reference, &brain}) {
@@ -127,26 +111,8 @@ TEST_P(PipeBadInput, AnswersOneErrorAndKeepsThePosition) {
     EXPECT_EQ(brain.ask("ABOUT"), "name=\"Corvella\", version=\"1.5\"");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Protocol, PipeBadInput,
-    ::testing::Values(
-        BadInput{"MalformedNumber", "TURN 7,seven\r\n", "expected x,y with whole numbers"},
-        BadInput{"MalformedSeparator", "TURN 7;7\r\n", "expected x,y"},
-        BadInput{"OffTheBoard", "TURN 15,0\r\n", "coordinates outside 0..14"},
-        BadInput{"Occupied", "TURN 7,7\r\n", "that cell is occupied"},
-        BadInput{"TakebackOfAnEmptyCell", "TAKEBACK 0,0\r\n", "no stone on that cell"},
-        BadInput{"RepeatedBoardCell", "BOARD\r\n1,1,1\r\n1,1,2\r\nDONE\r\n",
-                 "BOARD names a cell twice"},
-        BadInput{"ContinuousBoard", "BOARD\r\n1,1,3\r\nDONE\r\n",
-                 "continuous games (field 3) are not played"},
-        BadInput{"BeginOnAStartedGame", "BEGIN\r\n", "BEGIN is only for an empty board"},
-        BadInput{"OverLongLine", "TURN " + std::string(10000, '1') + ",1\r\n",
-                 "line longer than 4096 bytes"},
-        BadInput{"NulBytes", std::string("TURN 1\0,1\r\n", 11),
-                 "line holds bytes other than printable ASCII"},
-        BadInput{"NonAscii", "TURN \xef\xbc\x91,1\r\n",
-                 "line holds bytes other than printable ASCII"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Protocol, PipeBadInput, ::testing::ValuesIn(testing::BadInputs),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(PipeBrain, CommandsBeforeStartAreErrors) {
     BrainProcess brain(Brain);

@@ -1,4 +1,5 @@
 #include "BoardState.h"
+#include "CasePrinting.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 
 namespace corvella {
 namespace {
+
+using testing::PrintTo;
 
 using testing::stones;
 
@@ -29,6 +32,10 @@ WindowSet windowsHolding(const BoardState& state) {
 struct WindowsThroughCell {
     int cell;
     WindowSet expected;
+
+    friend void PrintTo(const WindowsThroughCell& c, std::ostream* out) {
+        *out << "cell " << c.cell;
+    }
 };
 
 class LineGenWindows : public ::testing::TestWithParam<WindowsThroughCell> {};

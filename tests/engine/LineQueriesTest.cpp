@@ -1,13 +1,18 @@
 #include "BoardState.h"
+#include "CasePrinting.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace corvella {
 namespace {
+
+using testing::PrintTo;
 
 struct QueryCase {
     const char* name;
@@ -48,6 +53,60 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"BlockedFourIsNoFour", {111, 112, 113, 114}, {110, 115}, 1, NoCell},
         QueryCase{"FourOfTheOtherSideIgnored", {111, 112, 113, 114}, {}, 6, NoCell}),
     [](const auto& info) { return info.param.name; });
+
+// A line of five or six stones of one side: in each direction, from the edge
+// where its windows start, through the middle, to the far edge.
+struct LineCase {
+    std::string name;
+    Direction direction;
+    int first;
+    int length;
+};
+
+std::vector<LineCase> linesInEveryDirection() {
+    const char* names[] = {"Row", "Column", "AntiDiagonal", "Diagonal"};
+    // First cells: near edge, middle, far edge (for five; six ends there too).
+    const int fives[4][3] = {{0, 108, 220}, {0, 52, 164}, {4, 56, 164}, {0, 48, 160}};
+    const int sixes[4][3] = {{0, 108, 219}, {0, 52, 149}, {5, 56, 149}, {0, 48, 144}};
+    const char* places[] = {"NearEdge", "Middle", "FarEdge"};
+    std::vector<LineCase> lines;
+    for (Direction direction : Directions) {
+        for (int place = 0; place < 3; ++place) {
+            lines.push_back({std::string(names[direction]) + "Five" + places[place], direction,
+                             fives[direction][place], 5});
+            lines.push_back({std::string(names[direction]) + "Six" + places[place], direction,
+                             sixes[direction][place], 6});
+        }
+    }
+    return lines;
+}
+
+class FiveInEveryDirection : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(FiveInEveryDirection, IsFoundForItsSideOnly) {
+    const LineCase& c = GetParam();
+    std::vector<int> cells;
+    for (int k = 0; k < c.length; ++k) {
+        const int cell = c.first + k * DirectionStep[c.direction];
+        if (k > 0) {
+            // Each stone one row or column on from the last: no wrap at an edge.
+            const int previous = cells.back();
+            ASSERT_LE(std::abs(rowOf(cell) - rowOf(previous)), 1) << cell;
+            ASSERT_LE(std::abs(columnOf(cell) - columnOf(previous)), 1) << cell;
+            ASSERT_TRUE(isCell(cell));
+        }
+        cells.push_back(cell);
+    }
+    const BoardState side0 = testing::stones(cells);
+    EXPECT_EQ(side0.LineWin(Side0Weight), fiveCode(Side0Weight));
+    EXPECT_EQ(side0.LineWin(Side1Weight), NoCell);
+    const BoardState side1 = testing::stones({}, cells);
+    EXPECT_EQ(side1.LineWin(Side1Weight), fiveCode(Side1Weight));
+    EXPECT_EQ(side1.LineWin(Side0Weight), NoCell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FiveInEveryDirection, ::testing::ValuesIn(linesInEveryDirection()),
+                         [](const auto& info) { return info.param.name; });
 
 struct ThreeCase {
     const char* name;

@@ -1,12 +1,17 @@
 #include "BoardState.h"
+#include "CasePrinting.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace corvella {
 namespace {
+
+using testing::PrintTo;
 
 struct SelectionCase {
     const char* name;
@@ -38,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{"OnlyTheFirstOpenThreeIsBlocked", {36, 37, 38, 111, 112, 113}, {}, 35, 35},
         SelectionCase{"OwnFourBeforeBlockingAThree", {111, 112, 113}, {20, 35, 50}, 110, 65},
         SelectionCase{"OwnFiveBeforeBlocking", {111, 112, 113, 114}, {7, 22, 37, 52}, 67, 67},
-        SelectionCase{"BlockAFourBeforeOwnFour", {111, 112, 113, 114}, {20, 35, 50}, 110, 110}),
+        SelectionCase{"BlockAFourBeforeOwnFour", {111, 112, 113, 114}, {20, 35, 50}, 110, 110},
+        // Open threes whose block scores best off the gap: on the cell beyond
+        // (184, 183, 188 score -88, -112, -82) and on the start cell (192,
+        // 144, 224 score -102, -100, -138).
+        SelectionCase{"BlockThreeBeyondItsEnd", {185, 186, 187}, {116, 160}, 188, 188},
+        SelectionCase{"BlockThreeOnItsStartCell", {96, 160, 176, 208}, {6, 147, 159}, 144, 144}),
     [](const auto& info) { return info.param.name; });
 
 // The trial score of every empty cell, worked out on a copy.
@@ -74,6 +84,20 @@ TEST(Attempt, CandidateScoresOfTheOpenThreeCases) {
     EXPECT_EQ(trialOnCopy(two, 35), -270);
     EXPECT_EQ(trialOnCopy(two, 34), -294);
     EXPECT_EQ(trialOnCopy(two, 39), -270);
+
+    BoardState beyond = testing::stones({185, 186, 187}, {116, 160});
+    ASSERT_EQ(beyond.linethree(Side0Weight), 184);
+    EXPECT_EQ(beyond.Candidates, (std::array<Cell, 3>{184, 183, 188}));
+    EXPECT_EQ(trialOnCopy(beyond, 184), -88);
+    EXPECT_EQ(trialOnCopy(beyond, 183), -112);
+    EXPECT_EQ(trialOnCopy(beyond, 188), -82);
+
+    BoardState start = testing::stones({96, 160, 176, 208}, {6, 147, 159});
+    ASSERT_EQ(start.linethree(Side0Weight), 192);
+    EXPECT_EQ(start.Candidates, (std::array<Cell, 3>{192, 144, 224}));
+    EXPECT_EQ(trialOnCopy(start, 192), -102);
+    EXPECT_EQ(trialOnCopy(start, 144), -100);
+    EXPECT_EQ(trialOnCopy(start, 224), -138);
 }
 
 // A board crowded with side-0 stones, where every trial scores below -10000

@@ -14,6 +14,10 @@ struct OpeningCase {
     float rowValue;
     float columnValue;
     int cell;
+
+    friend void PrintTo(const OpeningCase& c, std::ostream* out) {
+        *out << "row value " << c.rowValue << ", column value " << c.columnValue;
+    }
 };
 
 class Opening : public ::testing::TestWithParam<OpeningCase> {};

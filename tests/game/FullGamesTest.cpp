@@ -1,9 +1,12 @@
+#include "CasePrinting.h"
 #include "TestGame.h"
 
 #include <gtest/gtest.h>
 
 namespace corvella {
 namespace {
+
+using testing::PrintTo;
 
 using testing::Settings;
 using testing::TestGame;
@@ -130,6 +133,52 @@ INSTANTIATE_TEST_SUITE_P(
                       FullBoardCase{"FiveOnTheLastStoneWins", false, true, "您赢了!"},
                       FullBoardCase{"FiveOnTheLastStoneLoses", true, true, "您输了!"}),
     [](const auto& info) { return info.param.name; });
+
+struct ComputerLastCase {
+    const char* name;
+    bool withFive;
+    const char* message;
+};
+
+class ComputerFillsTheBoard : public ::testing::TestWithParam<ComputerLastCase> {};
+
+// Against the computer with Second hand the computer places the first stone,
+// and so the 225th. The game is laid as a two-player game up to 223 stones and
+// then handed to the computer, so the user's 224th stone leaves it the last
+// empty cell.
+TEST_P(ComputerFillsTheBoard, WithTheLastStoneDrawingOrCompletingFive) {
+    const ComputerLastCase& c = GetParam();
+    TestGame game({.secondHand = true, .human = true});
+    game.start();
+    const std::vector<int> order = c.withFive ? fullBoardOrder(side0OwnsWithOneFive, 107)
+                                              : fullBoardOrder(side0OwnsInDraw, 224);
+    for (std::size_t i = 0; i < 223; ++i) {
+        game.click(order[i]);
+    }
+    ASSERT_TRUE(game.view.messages.empty());
+    game.view.checked[MenuItem::mnuComputer] = true;
+    game.view.checked[MenuItem::mnuHuman] = false;
+    ASSERT_TRUE(gameInvariantsHold(game.control, game.view));
+    bool lastStoneShown = false;
+    game.view.onMessage = [&](const std::string&) {
+        lastStoneShown = game.state().MoveCount == 225 &&
+                         game.state().History[225] == order.back() &&
+                         game.state().position.Board[order.back()] == 2 &&
+                         game.view.pictures[order.back()] == StonePicture::Black;
+    };
+
+    game.click(order[223]);
+
+    EXPECT_EQ(game.view.messages, (std::vector<std::string>{c.message}));
+    EXPECT_TRUE(lastStoneShown);
+    EXPECT_TRUE(game.isIdle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ComputerFillsTheBoard,
+                         ::testing::Values(ComputerLastCase{"Draw", false, "和棋"},
+                                           ComputerLastCase{"FiveOnTheLastStoneLoses", true,
+                                                            "您输了!"}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace corvella

@@ -1,9 +1,12 @@
+#include "CasePrinting.h"
 #include "TestGame.h"
 
 #include <gtest/gtest.h>
 
 namespace corvella {
 namespace {
+
+using testing::PrintTo;
 
 using testing::TestGame;
 

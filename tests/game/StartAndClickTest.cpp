@@ -40,6 +40,8 @@ struct StartCase {
     Settings settings;
     int stonesAfterStart;
     int sideAfterStart;
+
+    friend void PrintTo(const StartCase& c, std::ostream* out) { *out << c.settings; }
 };
 
 class Start : public ::testing::TestWithParam<StartCase> {};
@@ -104,6 +106,8 @@ struct ColourCase {
     int firstValue;
     StonePicture secondPicture;
     int secondValue;
+
+    friend void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.settings; }
 };
 
 class Colours : public ::testing::TestWithParam<ColourCase> {};

@@ -1,3 +1,4 @@
+#include "CasePrinting.h"
 #include "TestGame.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,8 @@
 namespace corvella {
 namespace {
 
+using testing::PrintTo;
+using testing::Settings;
 using testing::TestGame;
 
 TEST(TakeBack, AgainstTheComputerRemovesTheReplyAndTheUsersStone) {
@@ -115,6 +118,45 @@ TEST(TakeBack, AClickEndsTheRedoChainEvenOnTheCellJustCleared) {
     EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuComeback));
     EXPECT_TRUE(gameInvariantsHold(game.control, game.view));
 }
+
+struct BackCase {
+    const char* name;
+    Settings settings;
+    // The stones that stay when Take back is no longer offered.
+    int stonesLeft;
+};
+
+class TakeBackOffered : public ::testing::TestWithParam<BackCase> {};
+
+// Take back is offered while there is a stone to take back, except the
+// computer's lone opening stone when the user plays second against it.
+TEST_P(TakeBackOffered, UntilOnlyTheStonesThatStayAreLeft) {
+    const BackCase& c = GetParam();
+    TestGame game(c.settings);
+    game.start();
+    EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuBack));
+    ASSERT_EQ(game.state().MoveCount, c.stonesLeft);
+    for (int cell : {0, 14, 210}) {
+        game.click(cell);
+    }
+    ASSERT_GE(game.state().MoveCount, c.stonesLeft + 3);
+
+    while (game.view.enabled.at(MenuItem::mnuBack)) {
+        game.control.mnuBack_Click();
+        EXPECT_EQ(game.view.enabled.at(MenuItem::mnuBack), game.state().MoveCount > c.stonesLeft)
+            << game.state().MoveCount << " stones";
+    }
+    EXPECT_EQ(game.state().MoveCount, c.stonesLeft);
+    EXPECT_EQ(game.stonesOnBoard(), c.stonesLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpponentsAndOrders, TakeBackOffered,
+    ::testing::Values(BackCase{"ComputerFirstHand", {}, 0},
+                      BackCase{"ComputerSecondHand", {.secondHand = true}, 1},
+                      BackCase{"TwoPlayerFirstHand", {.human = true}, 0},
+                      BackCase{"TwoPlayerSecondHand", {.secondHand = true, .human = true}, 0}),
+    [](const auto& info) { return info.param.name; });
 
 // Clear also empties the redo chain: replayed onto a new board, the stones of
 // a discarded game could land on occupied cells or run past the history.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FiveOnBoard.h"
 #include "GameControl.h"
 #include "RecordingView.h"
 
@@ -11,11 +12,13 @@ namespace corvella::testing {
 
 inline ::testing::AssertionResult redoChainIsLive(const GameControl& game,
                                                   const RecordingView& view);
+inline ::testing::AssertionResult playIsConsistent(const GameControl& game,
+                                                   const RecordingView& view);
 
 // What must hold after every command reachable through enabled items and
 // cells: the board is exactly History(1..MoveCount) with owners by the parity
-// rule, the engine state equals a recount from scratch, and the view shows
-// exactly the board.
+// rule, the engine state equals a recount from scratch, the view shows
+// exactly the board, and play goes on only while it should.
 inline ::testing::AssertionResult gameInvariantsHold(const GameControl& game,
                                                      const RecordingView& view) {
     const GameState& s = game.state();
@@ -52,7 +55,34 @@ inline ::testing::AssertionResult gameInvariantsHold(const GameControl& game,
     if (!(engine == engine.recounted())) {
         return ::testing::AssertionFailure() << "tables or BoardScore differ from a recount";
     }
-    return redoChainIsLive(game, view);
+    if (auto live = redoChainIsLive(game, view); !live) {
+        return live;
+    }
+    return playIsConsistent(game, view);
+}
+
+// No game goes on past a five or a full board, and Take back is offered exactly while there
+// is a move to take back: a stone on the board, except the computer's lone
+// opening stone when the user plays second against it.
+inline ::testing::AssertionResult playIsConsistent(const GameControl& game,
+                                                   const RecordingView& view) {
+    const GameState& s = game.state();
+    if (view.anyCellEnabled() &&
+        (fiveOnBoard(s.position.Board, 1) || fiveOnBoard(s.position.Board, 2))) {
+        return ::testing::AssertionFailure() << "the cells take clicks with a five on the board";
+    }
+    if (view.anyCellEnabled() && s.MoveCount == CellCount) {
+        return ::testing::AssertionFailure() << "the cells take clicks on a full board";
+    }
+    const bool computerOpened = view.checked.at(MenuItem::mnuComputer) && s.PlayerFirst == 0;
+    const bool backExpected = s.MoveCount > (computerOpened ? 1 : 0);
+    if (view.enabled.at(MenuItem::mnuBack) != backExpected) {
+        return ::testing::AssertionFailure()
+               << "Take back enabled " << view.enabled.at(MenuItem::mnuBack) << " with "
+               << s.MoveCount << " stones, computer " << view.checked.at(MenuItem::mnuComputer)
+               << ", PlayerFirst " << s.PlayerFirst;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // Restore is offered exactly while there are take-backs to replay, and what
