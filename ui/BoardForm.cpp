@@ -3,11 +3,11 @@
 #include "CellWidget.h"
 #include "HelpPage.h"
 #include "HelpText.h"
+#include "ResultBox.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 
 namespace corvella {
 
@@ -80,9 +80,7 @@ void BoardForm::munHelp_Click() {
 }
 
 void BoardForm::showMessage(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Corvella"),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, this);
+    ResultBox box(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), this);
     box.exec();
 }
 

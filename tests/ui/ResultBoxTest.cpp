@@ -1,0 +1,163 @@
+#include "FixedRandom.h"
+#include "WindowDriver.h"
+
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace corvella {
+namespace {
+
+using testing::WindowDriver;
+
+// What the X server showed while the result box was open.
+struct OpenBox {
+    QRect frame;
+    QRect window;
+    QRect board;
+    QRect screen;
+    bool fiveInView = false;
+    bool buttonTextOnly = false;
+};
+
+std::string text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+// The result box on a real X server with no window manager, which puts
+// windows where the program asks.
+class ResultBoxPlacement : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    void moveWindowTo(QPoint topLeft) {
+        form.move(topLeft);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == topLeft; }));
+    }
+
+    // Side 0's five on row 7, columns 5 to 9, in a two-player game; the box
+    // is looked at once it is painted, then closed with its button.
+    OpenBox finishWithAFiveInTheMiddle() {
+        driver.choose(MenuItem::mnuHuman);
+        driver.choose(MenuItem::mnuStart);
+        std::optional<OpenBox> seen;
+        QTimer poll;
+        poll.setInterval(5);
+        bool looking = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (looking || box == nullptr || !box->isVisible()) {
+                return;
+            }
+            looking = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+            QTest::qWait(150);
+            seen = look(*box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start();
+        for (int cell : Moves) {
+            driver.clickCell(cell);
+        }
+        poll.stop();
+        EXPECT_TRUE(seen.has_value()) << "no result box opened";
+        return seen.value_or(OpenBox{});
+    }
+
+    static constexpr int Moves[] = {110, 125, 111, 126, 112, 127, 113, 128, 114};
+    static constexpr int Five[] = {110, 111, 112, 113, 114};
+
+    testing::FixedRandom random{{0.5f}};
+    BoardForm form{&random};
+    WindowDriver driver{form};
+
+private:
+    OpenBox look(QMessageBox& box) {
+        OpenBox seen;
+        seen.frame = box.frameGeometry();
+        seen.window = form.frameGeometry();
+        seen.board = QRect(form.boardArea()->mapToGlobal(QPoint(0, 0)), QSize(334, 334));
+        seen.screen = form.screen()->availableGeometry();
+        seen.buttonTextOnly = box.button(QMessageBox::Ok)->icon().isNull() &&
+                              !box.button(QMessageBox::Ok)->text().isEmpty();
+
+        // The five stones on the screen are the window's own picture of them:
+        // nothing covers them.
+        const QImage screen =
+            form.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        screen.save(QCoreApplication::applicationDirPath() + QStringLiteral("/result-box.png"));
+        const QImage drawn =
+            form.boardArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        seen.fiveInView = true;
+        for (int cell : Five) {
+            const QRect r = cellRect(cell);
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QPoint onScreen = seen.board.topLeft() + QPoint(x, y);
+                    if (screen.pixel(onScreen) != drawn.pixel(x, y)) {
+                        seen.fiveInView = false;
+                    }
+                }
+            }
+        }
+        return seen;
+    }
+};
+
+TEST_F(ResultBoxPlacement, OpensRightOfTheWindowLeavingTheFiveInView) {
+    moveWindowTo({40, 60});
+    const OpenBox box = finishWithAFiveInTheMiddle();
+
+    EXPECT_EQ(box.frame.left(), box.window.right() + 1) << text(box.frame);
+    EXPECT_EQ(box.frame.top(), box.window.top()) << text(box.frame);
+    EXPECT_FALSE(box.frame.intersects(box.board)) << text(box.frame);
+    EXPECT_TRUE(box.screen.contains(box.frame)) << text(box.frame);
+    EXPECT_TRUE(box.fiveInView);
+    EXPECT_TRUE(box.buttonTextOnly);
+}
+
+TEST_F(ResultBoxPlacement, OpensLeftOfAWindowAtTheScreensRightEdge) {
+    const QRect screen = form.screen()->availableGeometry();
+    moveWindowTo({screen.right() + 1 - form.frameGeometry().width(), 100});
+    const OpenBox box = finishWithAFiveInTheMiddle();
+
+    EXPECT_EQ(box.frame.right(), box.window.left() - 1) << text(box.frame);
+    EXPECT_EQ(box.frame.top(), box.window.top()) << text(box.frame);
+    EXPECT_FALSE(box.frame.intersects(box.board)) << text(box.frame);
+    EXPECT_TRUE(box.screen.contains(box.frame)) << text(box.frame);
+    EXPECT_TRUE(box.fiveInView);
+}
+
+// These run on a screen barely wider than the window (see tests/CMakeLists.txt).
+using NarrowScreen = ResultBoxPlacement;
+
+TEST_F(NarrowScreen, OpensBelowAWindowThatCoversTheScreensWidth) {
+    ASSERT_LT(form.screen()->availableGeometry().width(), form.frameGeometry().width() + 100);
+    moveWindowTo({0, 0});
+    const OpenBox box = finishWithAFiveInTheMiddle();
+
+    EXPECT_EQ(box.frame.top(), box.window.bottom() + 1) << text(box.frame);
+    EXPECT_FALSE(box.frame.intersects(box.board)) << text(box.frame);
+    EXPECT_TRUE(box.screen.contains(box.frame)) << text(box.frame);
+    EXPECT_TRUE(box.fiveInView);
+}
+
+TEST_F(NarrowScreen, StaysOnTheScreenWhenThereIsNoRoomBesideTheWindow) {
+    const QRect screen = form.screen()->availableGeometry();
+    moveWindowTo({0, screen.bottom() + 1 - form.frameGeometry().height()});
+    const OpenBox box = finishWithAFiveInTheMiddle();
+
+    EXPECT_TRUE(box.screen.contains(box.frame)) << text(box.frame);
+    EXPECT_FALSE(box.frame.intersects(box.board)) << text(box.frame);
+    EXPECT_TRUE(box.fiveInView);
+}
+
+} // namespace
+} // namespace corvella

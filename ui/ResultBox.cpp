@@ -1,0 +1,32 @@
+#include "ResultBox.h"
+
+#include "ResultBoxPlacement.h"
+
+#include <QAbstractButton>
+#include <QScreen>
+
+namespace corvella {
+
+ResultBox::ResultBox(const QString& text, QWidget* window)
+    : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Corvella"), text, QMessageBox::Ok, window) {
+    // Some widget styles give dialog buttons a picture; this one is text only.
+    button(QMessageBox::Ok)->setIcon(QIcon());
+}
+
+// QMessageBox settles its size while it is shown; the box is placed after
+// that and before it first appears on the screen.
+void ResultBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);
+    const QWidget* window = parentWidget();
+    if (window == nullptr) {
+        return;
+    }
+    // The box is not yet framed by the window manager: take its frame to be
+    // as wide as the main window's.
+    const QRect frame = window->frameGeometry();
+    const QSize decoration = frame.size() - window->geometry().size();
+    const QSize boxFrame = size() + decoration;
+    move(resultBoxPosition(frame, boxFrame, window->screen()->availableGeometry()));
+}
+
+} // namespace corvella
