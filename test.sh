@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a formatting check, the release
-# build, a sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) of
-# the tests without the window, and the fuzz target built with clang.
+# Builds everything and runs every test: a formatting check, the Windows
+# protocol player (MinGW-w64), the release build with its tests (the Windows
+# player's under Wine among them), a sanitizer build (AddressSanitizer and
+# UndefinedBehaviorSanitizer) of the tests without the window, and the fuzz
+# target built with clang.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -12,8 +14,14 @@ jobs=$(nproc)
 echo "== Formatting"
 find app bench brain engine fuzz game tests tools ui -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
+echo "== Windows protocol player (MinGW-w64)"
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DCORVELLA_WINDOW=OFF -DCORVELLA_TESTS=OFF -DCORVELLA_BENCH=OFF >/dev/null
+cmake --build build-windows -j"$jobs" --target pbrain-corvella
+
 echo "== Release build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release \
+    -DCORVELLA_WINDOWS_BRAIN="$PWD/build-windows/brain/pbrain-corvella.exe" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 

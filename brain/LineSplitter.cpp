@@ -3,23 +3,20 @@
 namespace corvella::brain {
 
 bool LineSplitter::push(unsigned char byte) {
+    // A line ends at LF, at CR, or at CR LF, which is one line break.
+    const bool afterCarriageReturn = lastWasCarriageReturn_;
+    lastWasCarriageReturn_ = byte == '\r';
+    if (byte == '\n' && afterCarriageReturn) {
+        return false;
+    }
     if (done_) {
         // The previous call handed out a line; this byte starts the next.
         size_ = 0;
-        tooLong_ = badBytes_ = pendingCarriageReturn_ = done_ = false;
+        tooLong_ = badBytes_ = done_ = false;
     }
     started_ = true;
-    if (byte == '\n') {
+    if (byte == '\n' || byte == '\r') {
         return complete();
-    }
-    // A CR counts as a byte of the line unless LF follows it.
-    if (pendingCarriageReturn_) {
-        pendingCarriageReturn_ = false;
-        badBytes_ = true;
-    }
-    if (byte == '\r') {
-        pendingCarriageReturn_ = true;
-        return false;
     }
     if (byte == 0 || byte > 126 || (byte < 32 && byte != '\t')) {
         badBytes_ = true;
@@ -33,7 +30,6 @@ bool LineSplitter::push(unsigned char byte) {
 }
 
 bool LineSplitter::finish() {
-    // A CR left pending at the end simply ends the last line.
     if (done_ || !started_) {
         return false;
     }

@@ -6,7 +6,7 @@
 
 namespace corvella::brain {
 
-// Cuts a byte stream into lines ending in LF or CR LF. A line keeps at most
+// Cuts a byte stream into lines ending in LF, CR LF or a lone CR. A line keeps at most
 // MaxLine bytes; the rest of a longer line is dropped and the line is marked
 // too long. NUL, other control bytes and bytes above 127 mark it as bad.
 class LineSplitter {
@@ -30,7 +30,7 @@ private:
     std::size_t size_ = 0;
     bool tooLong_ = false;
     bool badBytes_ = false;
-    bool pendingCarriageReturn_ = false;
+    bool lastWasCarriageReturn_ = false;
     bool started_ = false;
     bool done_ = false;
 };

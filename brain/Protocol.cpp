@@ -35,7 +35,7 @@ std::optional<int> parseNumber(std::string_view text) {
     return value;
 }
 
-std::optional<int> parseCell(std::string_view text, std::string& error) {
+std::optional<int> parseCell(std::string_view text, int size, std::string& error) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) {
         error = "expected x,y";
@@ -47,15 +47,15 @@ std::optional<int> parseCell(std::string_view text, std::string& error) {
         error = "expected x,y with whole numbers";
         return std::nullopt;
     }
-    if (*x >= BoardSize || *y >= BoardSize) {
-        error = "coordinates outside 0..14";
+    if (*x >= size || *y >= size) {
+        error = "coordinates outside 0.." + std::to_string(size - 1);
         return std::nullopt;
     }
-    return BoardSize * *y + *x;
+    return size * *y + *x;
 }
 
-std::string formatCell(int cell) {
-    return std::to_string(columnOf(cell)) + "," + std::to_string(rowOf(cell));
+std::string formatCell(int cell, int size) {
+    return std::to_string(cell % size) + "," + std::to_string(cell / size);
 }
 
 std::string_view firstWord(std::string_view line) {

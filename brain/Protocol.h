@@ -12,12 +12,13 @@ namespace corvella::brain {
 // blanks are allowed.
 std::optional<int> parseNumber(std::string_view text);
 
-// "x,y" with x the column and y the row, both 0..14; nullopt when malformed
-// or off the board (`error` then says which).
-std::optional<int> parseCell(std::string_view text, std::string& error);
+// "x,y" with x the column and y the row, both 0..size-1, as the cell index
+// size * y + x; nullopt when malformed or off the board (`error` then says
+// which).
+std::optional<int> parseCell(std::string_view text, int size, std::string& error);
 
-// The cell as the protocol writes it: "x,y".
-std::string formatCell(int cell);
+// The cell of a board of `size` as the protocol writes it: "x,y".
+std::string formatCell(int cell, int size);
 
 // The text up to the first blank, and what follows the blanks after it.
 std::string_view firstWord(std::string_view line);

@@ -6,7 +6,12 @@
 #include "LineSplitter.h"
 #include "Protocol.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <chrono>
@@ -30,6 +35,16 @@ bool send(const std::string& replies) {
     }
     return std::fwrite(replies.data(), 1, replies.size(), stdout) == replies.size() &&
            std::fflush(stdout) == 0;
+}
+
+// Reads what standard input has, as raw bytes: the line splitter handles CR LF
+// itself on every system.
+long readInput(char* buffer, unsigned size) {
+#ifdef _WIN32
+    return _read(0, buffer, size);
+#else
+    return static_cast<long>(read(STDIN_FILENO, buffer, size));
+#endif
 }
 
 // Handles one complete line; false when the conversation is over.
@@ -67,18 +82,23 @@ int main(int argc, char* argv[]) {
         }
     }
 
+#ifdef _WIN32
+    // Replies keep "\n" and go out as CR LF through the text-mode stdout,
+    // as Windows programs read lines; input is taken untranslated.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
     BrainSession session(level, seed);
     LineSplitter lines;
     char buffer[4096];
     for (;;) {
-        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+        const long got = readInput(buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got <= 0) {
             break;
         }
-        for (ssize_t i = 0; i < got; ++i) {
+        for (long i = 0; i < got; ++i) {
             if (lines.push(static_cast<unsigned char>(buffer[i])) && !handleLine(session, lines)) {
                 return 0;
             }

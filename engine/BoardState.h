@@ -8,11 +8,13 @@
 
 namespace corvella {
 
-// 0 empty, 1 a stone of side 0, 2 a stone of side 1. Entry 225 is no cell.
-using BoardCells = std::array<std::int8_t, CellCount + 1>;
+// 0 empty, 1 a stone of side 0, 2 a stone of side 1. The last entry (225 on
+// the game's board) is no cell.
+template <int N> using BoardCellsOf = std::array<std::int8_t, N * N + 1>;
+using BoardCells = BoardCellsOf<BoardSize>;
 
 // One window sum per possible start cell of a direction.
-using WindowTable = std::array<int, CellCount>;
+template <int N> using WindowTableOf = std::array<int, N * N>;
 
 // The weight a Board value carries in window sums: 0, 1 or 6.
 constexpr int weightOf(int boardValue) {
@@ -30,17 +32,21 @@ constexpr int weightOf(int boardValue) {
 // anything else both (a dead window that can never become a five). So 5 and 30
 // are fives, 4 and 24 fours, 3 and 18 threes.
 //
-// BoardScore is the sum of WindowTerm over all 572 windows, from side 1's point
-// of view. LineGen keeps the tables and BoardScore exact stone by stone, so
-// nothing is ever recomputed from the board: placeStone and removeStone change
-// a Board entry together with exactly one LineGen call at that cell. Table
-// entries that are no window start stay 0, which lets the searches scan all
-// 225 entries of every table.
+// BoardScore is the sum of WindowTerm over all windows (572 on the game's
+// 15 x 15 board, 1,152 on 20 x 20), from side 1's point of view. LineGen keeps
+// the tables and BoardScore exact stone by stone, so nothing is ever
+// recomputed from the board: placeStone and removeStone change a Board entry
+// together with exactly one LineGen call at that cell. Table entries that are
+// no window start stay 0, which lets the searches scan all entries of every
+// table.
 //
 // The computer is always side 1. Its searches put trial stones into this live
 // state and take them out again; nothing is copied or allocated.
-struct BoardState {
-    BoardCells Board{};
+template <int N> struct BoardStateOf {
+    using Cells = Geometry<N>;
+    using WindowTable = WindowTableOf<N>;
+
+    BoardCellsOf<N> Board{};
 
     WindowTable RowWindows{};
     WindowTable ColumnWindows{};
@@ -81,7 +87,7 @@ struct BoardState {
     Cell linethree(int Piece);
 
     // The empty cell whose trial computer stone gives the highest BoardScore,
-    // the lowest such index on ties; NoCell on a full board.
+    // the lowest such index on ties; the no-cell value on a full board.
     Cell FindBlank();
 
     // The beginner's move: own five, else block a four, else FindBlank.
@@ -94,29 +100,41 @@ struct BoardState {
 
     // A copy whose tables and BoardScore are summed afresh from Board, window
     // by window: the slow truth that LineGen is checked against.
-    BoardState recounted() const;
+    BoardStateOf recounted() const;
 
     // The same position: Board, tables and BoardScore.
-    bool operator==(const BoardState& other) const;
+    bool operator==(const BoardStateOf& other) const;
 
 private:
     double trialScore(int cell);
 };
 
+// The game's board.
+using BoardState = BoardStateOf<BoardSize>;
+using WindowTable = BoardState::WindowTable;
+
 // The four tables in scan order.
-inline constexpr std::array<WindowTable BoardState::*, 4> WindowTables{
-    &BoardState::RowWindows, &BoardState::ColumnWindows, &BoardState::AntiDiagonalWindows,
-    &BoardState::DiagonalWindows};
+template <int N>
+inline constexpr std::array<WindowTableOf<N> BoardStateOf<N>::*, 4> WindowTables{
+    &BoardStateOf<N>::RowWindows, &BoardStateOf<N>::ColumnWindows,
+    &BoardStateOf<N>::AntiDiagonalWindows, &BoardStateOf<N>::DiagonalWindows};
 
-inline const WindowTable& BoardState::windows(Direction direction) const {
-    return this->*WindowTables[direction];
+template <int N>
+inline const WindowTableOf<N>& BoardStateOf<N>::windows(Direction direction) const {
+    return this->*WindowTables<N>[direction];
 }
 
-inline WindowTable& BoardState::windows(Direction direction) {
-    return this->*WindowTables[direction];
+template <int N> inline WindowTableOf<N>& BoardStateOf<N>::windows(Direction direction) {
+    return this->*WindowTables<N>[direction];
 }
 
-// BoardScore summed afresh from the board over all 572 windows.
-double scoreFromBoard(const BoardCells& Board);
+// BoardScore summed afresh from the board over all windows.
+template <int N> double scoreFromBoard(const BoardCellsOf<N>& Board);
+inline double scoreFromBoard(const BoardCells& Board) {
+    return scoreFromBoard<BoardSize>(Board);
+}
+
+// The member functions are compiled for the two sizes, 15 and 20, in the
+// engine's own files.
 
 } // namespace corvella

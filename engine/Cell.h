@@ -4,15 +4,9 @@
 
 namespace corvella {
 
-// A cell index 0..224 (row = index / 15, column = index % 15), or one of the
+// A cell index (row = index / size, column = index % size), or one of the
 // result codes that the searches share with it.
 using Cell = std::int16_t;
-
-inline constexpr int BoardSize = 15;
-inline constexpr int CellCount = BoardSize * BoardSize;
-
-// "Nothing found": the searches' only way of saying no. Never a cell.
-inline constexpr Cell NoCell = 225;
 
 // The weight a stone of side 0 or 1 adds to a window sum: 1 or 6. Since a
 // window holds at most five stones of side 0, one sum tells both counts apart.
@@ -22,19 +16,41 @@ constexpr int sideWeight(int side) {
 inline constexpr int Side0Weight = sideWeight(0);
 inline constexpr int Side1Weight = sideWeight(1);
 
-// LineWin's answer when the side of that weight already has five: 226 or 231.
-constexpr Cell fiveCode(int Piece) {
-    return static_cast<Cell>(NoCell + Piece);
-}
+// The cells of a board of N x N points. The engine plays on 15 x 15 (the
+// game) and 20 x 20 (tournaments); everything else is the same on both.
+template <int N> struct Geometry {
+    static constexpr int Size = N;
+    static constexpr int CellCount = N * N;
+    // "Nothing found": the searches' only way of saying no. Never a cell.
+    static constexpr Cell NoCell = CellCount;
+    // The last row or column at which a window of five can start.
+    static constexpr int LastStart = N - 5;
 
+    static constexpr int rowOf(int cell) { return cell / N; }
+    static constexpr int columnOf(int cell) { return cell % N; }
+    static constexpr bool isCell(int value) { return value >= 0 && value < CellCount; }
+    // LineWin's answer when the side of that weight already has five.
+    static constexpr Cell fiveCode(int Piece) { return static_cast<Cell>(NoCell + Piece); }
+};
+
+// The game's board: 15 x 15, cells 0..224, no-cell value 225, five codes 226
+// and 231.
+inline constexpr int BoardSize = 15;
+using GameGeometry = Geometry<BoardSize>;
+inline constexpr int CellCount = GameGeometry::CellCount;
+inline constexpr Cell NoCell = GameGeometry::NoCell;
+
+constexpr Cell fiveCode(int Piece) {
+    return GameGeometry::fiveCode(Piece);
+}
 constexpr int rowOf(int cell) {
-    return cell / BoardSize;
+    return GameGeometry::rowOf(cell);
 }
 constexpr int columnOf(int cell) {
-    return cell % BoardSize;
+    return GameGeometry::columnOf(cell);
 }
 constexpr bool isCell(int value) {
-    return value >= 0 && value < CellCount;
+    return GameGeometry::isCell(value);
 }
 
 } // namespace corvella

@@ -11,41 +11,44 @@ enum Direction { Row, Column, AntiDiagonal, Diagonal };
 
 inline constexpr std::array<Direction, 4> Directions{Row, Column, AntiDiagonal, Diagonal};
 
-// Index step from one cell of a window to the next.
-inline constexpr std::array<int, 4> DirectionStep{1, 15, 14, 16};
+// Index step from one cell of a window to the next on an N x N board.
+template <int N> inline constexpr std::array<int, 4> DirectionStepOf{1, N, N - 1, N + 1};
+inline constexpr std::array<int, 4> DirectionStep = DirectionStepOf<BoardSize>;
 
 // Whether `start` begins a window of five that lies wholly on the board.
 // Index arithmetic alone would wrap from one row into the next.
-constexpr bool isWindowStart(Direction direction, int start) {
-    const int row = rowOf(start);
-    const int column = columnOf(start);
+template <int N = BoardSize> constexpr bool isWindowStart(Direction direction, int start) {
+    constexpr int last = Geometry<N>::LastStart;
+    const int row = Geometry<N>::rowOf(start);
+    const int column = Geometry<N>::columnOf(start);
     switch (direction) {
     case Row:
-        return column <= 10;
+        return column <= last;
     case Column:
-        return row <= 10;
+        return row <= last;
     case AntiDiagonal:
-        return row <= 10 && column >= 4;
+        return row <= last && column >= 4;
     case Diagonal:
-        return row <= 10 && column <= 10;
+        return row <= last && column <= last;
     }
     return false;
 }
 
 // Whether the cell one step past the window that starts at `start` is on the
 // board and on the same line.
-constexpr bool hasCellBeyond(Direction direction, int start) {
-    const int row = rowOf(start);
-    const int column = columnOf(start);
+template <int N = BoardSize> constexpr bool hasCellBeyond(Direction direction, int start) {
+    constexpr int last = Geometry<N>::LastStart;
+    const int row = Geometry<N>::rowOf(start);
+    const int column = Geometry<N>::columnOf(start);
     switch (direction) {
     case Row:
-        return column < 10;
+        return column < last;
     case Column:
-        return row < 10;
+        return row < last;
     case AntiDiagonal:
-        return row < 10 && column > 4;
+        return row < last && column > 4;
     case Diagonal:
-        return row < 10 && column < 10;
+        return row < last && column < last;
     }
     return false;
 }

@@ -2,35 +2,27 @@
 
 namespace corvella {
 
-namespace {
-
-constexpr bool isPlayable(Cell result) {
-    return result < NoCell;
-}
-
-} // namespace
-
 // Puts a computer stone on the empty cell, reads BoardScore and takes the stone
 // out again. The tables and BoardScore come back exactly, since every term is
 // a whole number.
-double BoardState::trialScore(int cell) {
+template <int N> double BoardStateOf<N>::trialScore(int cell) {
     placeStone(cell, 1);
     const double score = BoardScore;
     removeStone(cell);
     return score;
 }
 
-Cell BoardState::FindBlank() {
+template <int N> Cell BoardStateOf<N>::FindBlank() {
     // The first empty cell is taken whatever it scores, so a position whose
     // every trial falls below any floor still yields an empty cell.
-    Cell best = NoCell;
+    Cell best = Cells::NoCell;
     double bestScore = 0;
-    for (int cell = 0; cell < CellCount; ++cell) {
+    for (int cell = 0; cell < Cells::CellCount; ++cell) {
         if (Board[cell] != 0) {
             continue;
         }
         const double score = trialScore(cell);
-        if (best == NoCell || score > bestScore) {
+        if (best == Cells::NoCell || score > bestScore) {
             best = static_cast<Cell>(cell);
             bestScore = score;
         }
@@ -38,27 +30,30 @@ Cell BoardState::FindBlank() {
     return best;
 }
 
-Cell BoardState::Defend() {
-    if (const Cell own = LineWin(Side1Weight); isPlayable(own)) {
+// A query result below the no-cell value is a cell to play; the no-cell
+// value and the five codes mean that the rule does not apply.
+
+template <int N> Cell BoardStateOf<N>::Defend() {
+    if (const Cell own = LineWin(Side1Weight); own < Cells::NoCell) {
         return own;
     }
-    if (const Cell block = LineWin(Side0Weight); isPlayable(block)) {
+    if (const Cell block = LineWin(Side0Weight); block < Cells::NoCell) {
         return block;
     }
     return FindBlank();
 }
 
-Cell BoardState::Attempt() {
-    if (const Cell own = LineWin(Side1Weight); isPlayable(own)) {
+template <int N> Cell BoardStateOf<N>::Attempt() {
+    if (const Cell own = LineWin(Side1Weight); own < Cells::NoCell) {
         return own;
     }
-    if (const Cell block = LineWin(Side0Weight); isPlayable(block)) {
+    if (const Cell block = LineWin(Side0Weight); block < Cells::NoCell) {
         return block;
     }
-    if (const Cell four = linethree(Side1Weight); isPlayable(four)) {
+    if (const Cell four = linethree(Side1Weight); four < Cells::NoCell) {
         return four;
     }
-    if (isPlayable(linethree(Side0Weight))) {
+    if (linethree(Side0Weight) < Cells::NoCell) {
         // Block the opponent's first open three on whichever of its gap, start
         // cell and cell beyond scores best; ties keep the earlier candidate.
         Cell best = Candidates[0];
@@ -74,5 +69,12 @@ Cell BoardState::Attempt() {
     }
     return FindBlank();
 }
+
+template Cell BoardStateOf<15>::FindBlank();
+template Cell BoardStateOf<20>::FindBlank();
+template Cell BoardStateOf<15>::Defend();
+template Cell BoardStateOf<20>::Defend();
+template Cell BoardStateOf<15>::Attempt();
+template Cell BoardStateOf<20>::Attempt();
 
 } // namespace corvella

@@ -7,12 +7,14 @@
 namespace corvella {
 
 // The computer's opening stone on an empty board: the row from one random
-// value in [0, 1), the column from the next, each mapped to lines 4..10, the
-// central 7 x 7 of the board.
-constexpr Cell openingCell(float rowValue, float columnValue) {
+// value in [0, 1), the column from the next, each mapped to the seven central
+// lines of the board (4..10 on 15 x 15, 6..12 on 20 x 20).
+template <int N = BoardSize> constexpr Cell openingCell(float rowValue, float columnValue) {
     // In double: u * 7 + 4 rounded to float would reach 11 for u just below 1.
-    const auto line = [](float u) { return static_cast<int>(static_cast<double>(u) * 7 + 4); };
-    return static_cast<Cell>(BoardSize * line(rowValue) + line(columnValue));
+    const auto line = [](float u) {
+        return static_cast<int>(static_cast<double>(u) * 7 + (N - 7) / 2);
+    };
+    return static_cast<Cell>(N * line(rowValue) + line(columnValue));
 }
 
 // A value uniform in [0, 1) from 32 random bits: the top 24 scaled by 2^-24,

@@ -5,23 +5,23 @@ namespace corvella {
 
 namespace {
 
-int windowSum(const BoardCells& Board, Direction direction, int start) {
+template <int N> int windowSum(const BoardCellsOf<N>& Board, Direction direction, int start) {
     int sum = 0;
     for (int k = 0; k < 5; ++k) {
-        sum += weightOf(Board[start + k * DirectionStep[direction]]);
+        sum += weightOf(Board[start + k * DirectionStepOf<N>[direction]]);
     }
     return sum;
 }
 
 } // namespace
 
-BoardState BoardState::recounted() const {
-    BoardState fresh;
+template <int N> BoardStateOf<N> BoardStateOf<N>::recounted() const {
+    BoardStateOf fresh;
     fresh.Board = Board;
     for (Direction direction : Directions) {
-        for (int start = 0; start < CellCount; ++start) {
-            if (isWindowStart(direction, start)) {
-                const int sum = windowSum(Board, direction, start);
+        for (int start = 0; start < Cells::CellCount; ++start) {
+            if (isWindowStart<N>(direction, start)) {
+                const int sum = windowSum<N>(Board, direction, start);
                 fresh.windows(direction)[start] = sum;
                 fresh.BoardScore += WindowTerm[sum];
             }
@@ -30,16 +30,21 @@ BoardState BoardState::recounted() const {
     return fresh;
 }
 
-double scoreFromBoard(const BoardCells& Board) {
+template <int N> double scoreFromBoard(const BoardCellsOf<N>& Board) {
     double score = 0;
     for (Direction direction : Directions) {
-        for (int start = 0; start < CellCount; ++start) {
-            if (isWindowStart(direction, start)) {
-                score += WindowTerm[windowSum(Board, direction, start)];
+        for (int start = 0; start < Geometry<N>::CellCount; ++start) {
+            if (isWindowStart<N>(direction, start)) {
+                score += WindowTerm[windowSum<N>(Board, direction, start)];
             }
         }
     }
     return score;
 }
+
+template BoardStateOf<15> BoardStateOf<15>::recounted() const;
+template BoardStateOf<20> BoardStateOf<20>::recounted() const;
+template double scoreFromBoard<15>(const BoardCellsOf<15>&);
+template double scoreFromBoard<20>(const BoardCellsOf<20>&);
 
 } // namespace corvella

@@ -2,13 +2,14 @@
 // program cuts its input, through the same session. It stops at the first
 // reply that breaks the rules: a malformed line, a stone on an occupied cell,
 // a failed command that changed the position, or window tables that no
-// longer match the board.
+// longer match the board, on either board size.
 #include "BrainSession.h"
 #include "LineSplitter.h"
 #include "Protocol.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,36 +33,70 @@ bool printable(std::string_view line) {
     return true;
 }
 
-// `newPosition`: the line ended a BOARD, which replaces the whole position.
-void checkReplies(std::string_view replies, const BoardState& before, const BoardState& after,
+// What a line may change: the position of the board being played, of
+// either size.
+struct Snapshot {
+    int size;
+    BoardStateOf<15> small;
+    BoardStateOf<20> large;
+
+    explicit Snapshot(const BrainSession& session)
+        : size(session.boardSize()), small(session.position<15>()), large(session.position<20>()) {}
+    bool operator==(const Snapshot&) const = default;
+
+    int board(int cell) const { return size == 20 ? large.Board[cell] : small.Board[cell]; }
+};
+
+// One move "x,y" on a cell of the board being played.
+std::optional<int> moveCell(std::string_view text, int size) {
+    std::string why;
+    return parseCell(text, size, why);
+}
+
+// `newPosition`: the line ended a command with a body (BOARD or SWAP2BOARD),
+// which replaces the whole position.
+void checkReplies(std::string_view replies, const Snapshot& before, const Snapshot& after,
                   bool newPosition) {
     require(replies.empty() || replies.back() == '\n');
     bool failed = false;
+    int lines = 0;
     while (!replies.empty()) {
         const std::size_t end = replies.find('\n');
         const std::string_view line = replies.substr(0, end);
         replies.remove_prefix(end + 1);
         require(!line.empty() && printable(line));
+        ++lines;
         if (line.rfind("ERROR ", 0) == 0) {
             failed = true;
             require(line.size() > 6);
             continue;
         }
-        if (line == "OK" || line.rfind("MESSAGE ", 0) == 0 || line.rfind("UNKNOWN ", 0) == 0 ||
-            line == R"(name="Corvella", version="1.5")") {
+        if (line == "OK" || line == "SWAP" || line.rfind("MESSAGE ", 0) == 0 ||
+            line.rfind("UNKNOWN ", 0) == 0 || line == AboutReply) {
             continue;
         }
-        // Otherwise a move: x,y on a cell that was empty and is now the program's.
-        std::string why;
-        const auto cell = parseCell(line, why);
-        require(cell.has_value());
-        require(newPosition || before.Board[*cell] == 0);
-        require(after.Board[*cell] == 2);
+        // Otherwise moves: "x,y", or three of them for a swap2 opening, each
+        // on a cell that was empty and is now the program's or the opening's.
+        std::string_view rest = line;
+        int moves = 0;
+        while (!rest.empty()) {
+            const std::size_t space = rest.find(' ');
+            const auto cell = moveCell(rest.substr(0, space), after.size);
+            require(cell.has_value());
+            require(newPosition || before.board(*cell) == 0);
+            require(after.board(*cell) != 0);
+            ++moves;
+            rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+        }
+        require(moves == 1 || moves == 3);
     }
+    // A MESSAGE goes out only with another reply.
+    require(lines <= 2);
     if (failed) {
         require(after == before);
     }
-    require(after == after.recounted());
+    require(after.small == after.small.recounted());
+    require(after.large == after.large.recounted());
 }
 
 } // namespace
@@ -74,12 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string replies;
 
     const auto handle = [&] {
-        const BoardState before = session.position();
+        const Snapshot before(session);
         replies.clear();
         const bool goOn = session.take(lines, replies);
         const bool newPosition =
             !lines.tooLong() && equalsIgnoringCase(firstWord(lines.line()), "DONE");
-        checkReplies(replies, before, session.position(), newPosition);
+        checkReplies(replies, before, Snapshot(session), newPosition);
         return goOn;
     };
     for (std::size_t i = size > 0 ? 1 : 0; i < size; ++i) {

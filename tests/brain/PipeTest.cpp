@@ -1,4 +1,5 @@
 #include "BrainProcess.h"
+#include "BrainSession.h"
 #include "CasePrinting.h"
 #include "Cell.h"
 #include "Protocol.h"
@@ -6,60 +7,97 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <cstdlib>
 #include <regex>
+#include <vector>
 
+// The protocol player as a tournament manager runs it: a separate process on
+// the other end of two pipes. By default the Linux program; with
+// CORVELLA_BRAIN_COMMAND set (words separated by '|', such as
+// "wine|pbrain-corvella.exe") any other build of it, which must then answer
+// exactly as the Linux program does.
 namespace corvella {
 namespace {
 
+using testing::BrainProcess;
 using testing::PrintTo;
 
-using testing::BrainProcess;
+const std::string LinuxBrain = CORVELLA_BRAIN;
+const std::string About(brain::AboutReply);
 
-const std::string Brain = CORVELLA_BRAIN;
+std::vector<std::string> commandWords() {
+    const char* command = std::getenv("CORVELLA_BRAIN_COMMAND");
+    std::vector<std::string> words;
+    std::string word;
+    for (const char* c = command != nullptr ? command : ""; *c != '\0'; ++c) {
+        if (*c == '|') {
+            words.push_back(word);
+            word.clear();
+        } else {
+            word += *c;
+        }
+    }
+    if (!word.empty()) {
+        words.push_back(word);
+    }
+    return words.empty() ? std::vector<std::string>{LinuxBrain} : words;
+}
+
+// The program under test, started with the given options.
+BrainProcess startBrain(const std::vector<std::string>& options = {}) {
+    std::vector<std::string> words = commandWords();
+    const std::string program = words.front();
+    words.erase(words.begin());
+    words.insert(words.end(), options.begin(), options.end());
+    return BrainProcess(program, words);
+}
 
 // Reads x,y and checks that it names an empty cell of `board`, which it then
 // marks as the program's.
 ::testing::AssertionResult playedOnEmptyCell(const std::optional<std::string>& reply,
-                                             std::array<int, CellCount>& board) {
+                                             std::vector<int>& board, int size) {
     if (!reply) {
         return ::testing::AssertionFailure() << "no reply";
     }
     std::string why;
-    const auto cell = brain::parseCell(*reply, why);
+    const auto cell = brain::parseCell(*reply, size, why);
     if (!cell || !std::regex_match(*reply, std::regex("[0-9]+,[0-9]+"))) {
         return ::testing::AssertionFailure() << "malformed move '" << *reply << "'";
     }
-    if (board[*cell] != 0) {
+    if (board[static_cast<std::size_t>(*cell)] != 0) {
         return ::testing::AssertionFailure() << "played on occupied " << *reply;
     }
-    board[*cell] = 1;
+    board[static_cast<std::size_t>(*cell)] = 1;
     return ::testing::AssertionSuccess();
 }
 
-TEST(PipeBrain, PlaysAWholeGameFromBeginWithTurns) {
-    for (const char* level : {"beginner", "advanced"}) {
-        BrainProcess brain(Brain, {"--level", level, "--seed", "7"});
-        ASSERT_TRUE(brain.running());
-        EXPECT_EQ(brain.ask("START 15"), "OK");
-        std::array<int, CellCount> board{};
-        ASSERT_TRUE(playedOnEmptyCell(brain.ask("BEGIN"), board));
-        // The opponent takes the first empty cell in a fixed scrambled order.
-        int moves = 0;
-        for (int k = 0; k < CellCount && moves < 100; ++k) {
-            const int cell = (k * 97 + 13) % CellCount;
-            if (board[cell] != 0) {
-                continue;
+TEST(PipeBrain, PlaysWholeGamesFromBeginWithTurnsOnBothBoards) {
+    for (int size : {15, 20}) {
+        for (const char* level : {"beginner", "advanced"}) {
+            BrainProcess brain = startBrain({"--level", level, "--seed", "7"});
+            ASSERT_TRUE(brain.running());
+            EXPECT_EQ(brain.ask("START " + std::to_string(size)), "OK");
+            const int cells = size * size;
+            std::vector<int> board(static_cast<std::size_t>(cells));
+            ASSERT_TRUE(playedOnEmptyCell(brain.ask("BEGIN"), board, size));
+            // The opponent takes the first empty cell in a fixed scrambled order.
+            int moves = 0;
+            for (int k = 0; k < cells && moves < 100; ++k) {
+                const int cell = (k * 97 + 13) % cells;
+                if (board[static_cast<std::size_t>(cell)] != 0) {
+                    continue;
+                }
+                board[static_cast<std::size_t>(cell)] = 2;
+                ASSERT_TRUE(playedOnEmptyCell(brain.ask("TURN " + brain::formatCell(cell, size)),
+                                              board, size))
+                    << size << " " << level << " move " << moves;
+                ++moves;
             }
-            board[cell] = 2;
-            ASSERT_TRUE(playedOnEmptyCell(brain.ask("TURN " + brain::formatCell(cell)), board))
-                << level << " move " << moves;
-            ++moves;
+            EXPECT_EQ(moves, 100);
+            brain.send("END\r\n");
+            EXPECT_EQ(brain.waitExit(), 0);
+            EXPECT_EQ(brain.unreadOutput(), "");
         }
-        EXPECT_EQ(moves, 100);
-        brain.send("END\r\n");
-        EXPECT_EQ(brain.waitExit(), 0);
-        EXPECT_EQ(brain.unreadOutput(), "");
     }
 }
 
@@ -67,13 +105,13 @@ class PipeBoardReplies : public ::testing::TestWithParam<testing::KnownReply> {}
 
 TEST_P(PipeBoardReplies, AreTheEnginesChoice) {
     const testing::KnownReply& c = GetParam();
-    BrainProcess brain(Brain, {"--level", c.beginner ? "beginner" : "advanced"});
-    EXPECT_EQ(brain.ask("START 15"), "OK");
+    BrainProcess brain = startBrain({"--level", c.beginner ? "beginner" : "advanced"});
+    EXPECT_EQ(brain.ask("START " + std::to_string(c.size)), "OK");
     const std::vector<std::string> lines = testing::boardLines(c);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         brain.send(lines[i] + "\r\n");
     }
-    EXPECT_EQ(brain.ask(lines.back()), brain::formatCell(c.cell));
+    EXPECT_EQ(brain.ask(lines.back()), brain::formatCell(c.cell, c.size));
 }
 
 INSTANTIATE_TEST_SUITE_P(EnginePositions, PipeBoardReplies,
@@ -81,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(EnginePositions, PipeBoardReplies,
                          [](const auto& info) { return info.param.name; });
 
 TEST(PipeBrain, TakebackThenTurn) {
-    BrainProcess brain(Brain, {"--seed", "1"});
+    BrainProcess brain = startBrain({"--seed", "1"});
     EXPECT_EQ(brain.ask("START 15"), "OK");
     const auto first = brain.ask("TURN 7,7");
     ASSERT_TRUE(first);
@@ -97,8 +135,8 @@ class PipeBadInput : public ::testing::TestWithParam<testing::BadInput> {};
 // reply to the same TURN afterwards shows, and the program keeps running.
 TEST_P(PipeBadInput, AnswersOneErrorAndKeepsThePosition) {
     const testing::BadInput& c = GetParam();
-    BrainProcess reference(Brain, {"--seed", "3"});
-    BrainProcess brain(Brain, {"--seed", "3"});
+    BrainProcess reference = startBrain({"--seed", "3"});
+    BrainProcess brain = startBrain({"--seed", "3"});
     for (BrainProcess* p : {&reference, &brain}) {
         EXPECT_EQ(p->ask("START 15"), "OK");
         ASSERT_TRUE(p->ask("TURN 7,7"));
@@ -108,33 +146,61 @@ TEST_P(PipeBadInput, AnswersOneErrorAndKeepsThePosition) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(*reply, "ERROR " + c.error);
     EXPECT_EQ(brain.ask("TURN 3,3"), reference.ask("TURN 3,3"));
-    EXPECT_EQ(brain.ask("ABOUT"), "name=\"Corvella\", version=\"1.5\"");
+    EXPECT_EQ(brain.ask("ABOUT"), About);
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocol, PipeBadInput, ::testing::ValuesIn(testing::BadInputs),
                          [](const auto& info) { return info.param.name; });
 
 TEST(PipeBrain, CommandsBeforeStartAreErrors) {
-    BrainProcess brain(Brain);
+    BrainProcess brain = startBrain();
     for (const char* line : {"TURN 1,1", "BEGIN", "TAKEBACK 1,1"}) {
         EXPECT_EQ(brain.ask(line), "ERROR no game: send START first") << line;
     }
     brain.send("BOARD\r\n1,1,1\r\n");
     EXPECT_EQ(brain.ask("DONE"), "ERROR no game: send START first");
-    EXPECT_EQ(brain.ask("START 19"), "ERROR only 15x15 boards are played");
+    EXPECT_EQ(brain.ask("START 19"), "ERROR only 15x15 and 20x20 boards are played");
     EXPECT_EQ(brain.ask("HELLO"), "UNKNOWN HELLO");
+}
+
+// INFO writes nothing when it arrives; a note on it comes just before the
+// reply to the next other command. Multi-line commands get one reply each.
+TEST(PipeBrain, InfoIsSilentAndMultiLineCommandsGetOneReply) {
+    BrainProcess brain = startBrain({"--seed", "5"});
+    EXPECT_EQ(brain.ask("START 20"), "OK");
+    brain.send("INFO timeout_turn 1000\r\nINFO rule 1\r\n");
+    EXPECT_EQ(brain.readLine(300), std::nullopt);
+    EXPECT_EQ(brain.ask("ABOUT"), "MESSAGE Corvella plays freestyle: five or more in a row wins");
+    EXPECT_EQ(brain.readLine(), About);
+
+    brain.send("SWAP2BOARD\r\n");
+    EXPECT_EQ(brain.ask("DONE"), "10,10 11,11 12,10");
+    brain.send("YXBOARD\r\n7,7,1\r\n8,8,2\r\n");
+    EXPECT_EQ(brain.ask("DONE"), "UNKNOWN YXBOARD");
+    EXPECT_EQ(brain.ask("ABOUT"), About);
+    EXPECT_EQ(brain.unreadOutput(), "");
+}
+
+TEST(PipeBrain, TakesLinesEndingInLfCrLfOrALoneCr) {
+    BrainProcess brain = startBrain();
+    brain.send("START 15\rABOUT\nRESTART\r\nABOUT\r");
+    EXPECT_EQ(brain.readLine(), "OK");
+    EXPECT_EQ(brain.readLine(), About);
+    EXPECT_EQ(brain.readLine(), "OK");
+    EXPECT_EQ(brain.readLine(), About);
+    EXPECT_EQ(brain.unreadOutput(), "");
 }
 
 TEST(PipeBrain, EndsCleanly) {
     {
-        BrainProcess brain(Brain);
+        BrainProcess brain = startBrain();
         brain.send("START 15\r\nEND\r\nABOUT\r\n");
         EXPECT_EQ(brain.waitExit(), 0);
         EXPECT_EQ(brain.unreadOutput(), "OK\n");
     }
     {
         // End of input inside BOARD: no reply, status 0.
-        BrainProcess brain(Brain);
+        BrainProcess brain = startBrain();
         brain.send("START 15\r\nBOARD\r\n7,7,1\r\n");
         brain.closeInput();
         EXPECT_EQ(brain.waitExit(), 0);
@@ -142,11 +208,55 @@ TEST(PipeBrain, EndsCleanly) {
     }
     {
         // End of input anywhere else, even without a last line break.
-        BrainProcess brain(Brain);
+        BrainProcess brain = startBrain();
         brain.send("START 15\r\nABOUT");
         brain.closeInput();
         EXPECT_EQ(brain.waitExit(), 0);
-        EXPECT_EQ(brain.unreadOutput(), "OK\nname=\"Corvella\", version=\"1.5\"\n");
+        EXPECT_EQ(brain.unreadOutput(), "OK\n" + About + "\n");
+    }
+}
+
+// One long conversation over everything the program answers: games on both
+// boards, the shared positions and bad inputs, swap2, INFO and unknown
+// commands. The program under test must answer it line for line as the Linux
+// program does.
+TEST(PipeBrain, AnswersAsTheLinuxProgramDoes) {
+    if (commandWords() == std::vector<std::string>{LinuxBrain}) {
+        GTEST_SKIP() << "the program under test is the Linux program itself";
+    }
+    std::string script = "ABOUT\r\nINFO rule 4\r\nSTART 15\r\nBEGIN\r\n";
+    for (int k = 0; k < 60; ++k) {
+        script += "TURN " + brain::formatCell((k * 37 + 11) % 225, 15) + "\r\n";
+    }
+    for (const testing::KnownReply& c : testing::KnownReplies) {
+        script += "START " + std::to_string(c.size) + "\r\n";
+        for (const std::string& line : testing::boardLines(c)) {
+            script += line + "\r\n";
+        }
+    }
+    script += "START 15\r\nTURN 7,7\r\n";
+    for (const testing::BadInput& c : testing::BadInputs) {
+        script += c.bytes;
+    }
+    script += "START 20\r\nBEGIN\r\n";
+    for (int k = 0; k < 60; ++k) {
+        script += "TURN " + brain::formatCell((k * 53 + 29) % 400, 20) + "\r\n";
+    }
+    script += "SWAP2BOARD\r\nDONE\r\nSWAP2BOARD\r\n9,9\r\n10,10\r\n9,10\r\nDONE\r\n"
+              "YXBOARD\r\n1,1,1\r\nDONE\r\nINFO rule x\r\nRESTART\r\nBEGIN\r\nEND\r\n";
+
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--seed", "11"},
+          std::vector<std::string>{"--seed", "12", "--level", "beginner"}}) {
+        BrainProcess reference(LinuxBrain, options);
+        BrainProcess other = startBrain(options);
+        ASSERT_TRUE(reference.send(script));
+        ASSERT_TRUE(other.send(script));
+        EXPECT_EQ(other.waitExit(20000), 0);
+        EXPECT_EQ(reference.waitExit(), 0);
+        const std::string expected = reference.unreadOutput();
+        EXPECT_GT(expected.size(), 1000u);
+        EXPECT_EQ(other.unreadOutput(), expected);
     }
 }
 

@@ -10,14 +10,15 @@
 namespace corvella::testing {
 
 // A position sent with BOARD and the engine's cell for it at one level.
-// Cells are engine indices; the opponent's stones are side 0, the program's
-// side 1.
+// Cells are engine indices on a board of `size`; the opponent's stones are
+// side 0, the program's side 1.
 struct KnownReply {
     const char* name;
     std::vector<int> opponent;
     std::vector<int> own;
     bool beginner;
     int cell;
+    int size = 15;
 };
 
 inline const std::vector<KnownReply> KnownReplies{
@@ -30,16 +31,22 @@ inline const std::vector<KnownReply> KnownReplies{
     {"OwnFourBeginner", {111, 112, 113}, {20, 35, 50}, true, 110},
     {"FiveFirst", {111, 112, 113, 114}, {7, 22, 37, 52}, true, 67},
     {"BlockFour", {111, 112, 113, 114}, {20, 35, 50}, false, 110},
+    // On 20 x 20: the centre stone's lowest neighbour (9,9); a four on row 19
+    // blocked at (15,19); the program's own four on row 15 completed at
+    // (15,15).
+    {"LargeLoneStone", {210}, {}, false, 189, 20},
+    {"LargeBlockFour", {396, 397, 398, 399}, {}, true, 395, 20},
+    {"LargeOwnFive", {20, 40}, {316, 317, 318, 319}, false, 315, 20},
 };
 
 // The BOARD command for the position, one line per stone, ending in DONE.
 inline std::vector<std::string> boardLines(const KnownReply& c) {
     std::vector<std::string> lines{"BOARD"};
     for (int cell : c.opponent) {
-        lines.push_back(brain::formatCell(cell) + ",2");
+        lines.push_back(brain::formatCell(cell, c.size) + ",2");
     }
     for (int cell : c.own) {
-        lines.push_back(brain::formatCell(cell) + ",1");
+        lines.push_back(brain::formatCell(cell, c.size) + ",1");
     }
     lines.push_back("DONE");
     return lines;
@@ -72,6 +79,16 @@ inline const std::vector<BadInput> BadInputs{
     {"BoardLineOffTheBoard", "BOARD\r\n15,7,1\r\nDONE\r\n", "coordinates outside 0..14"},
     {"BoardLineSeparators", "BOARD\r\n7;7;1\r\nDONE\r\n", "BOARD lines are x,y,f"},
     {"BoardLineNegative", "BOARD\r\n-1,7,1\r\nDONE\r\n", "expected x,y with whole numbers"},
+    {"Swap2TwoStones", "SWAP2BOARD\r\n1,1\r\n2,2\r\nDONE\r\n", "SWAP2BOARD takes 0, 3 or 5 stones"},
+    {"Swap2SixStones", "SWAP2BOARD\r\n1,1\r\n2,2\r\n3,3\r\n4,4\r\n5,5\r\n6,6\r\nDONE\r\n",
+     "SWAP2BOARD takes 0, 3 or 5 stones"},
+    {"Swap2RepeatedCell", "SWAP2BOARD\r\n1,1\r\n2,2\r\n1,1\r\nDONE\r\n",
+     "SWAP2BOARD names a cell twice"},
+    {"Swap2Malformed", "SWAP2BOARD\r\n1,1\r\nx,2\r\n3,3\r\nDONE\r\n",
+     "expected x,y with whole numbers"},
+    {"Swap2OffTheBoard", "SWAP2BOARD\r\n1,1\r\n2,15\r\n3,3\r\nDONE\r\n",
+     "coordinates outside 0..14"},
+    {"Swap2WithoutComma", "SWAP2BOARD\r\n1 1\r\nDONE\r\n", "expected x,y"},
     {"OverLongLine", "TURN " + std::string(10000, '1') + ",1\r\n", "line longer than 4096 bytes"},
     {"NulBytes", std::string("TURN 1\0,1\r\n", 11), "line holds bytes other than printable ASCII"},
     {"NonAscii", "TURN \xef\xbc\x91,1\r\n", "line holds bytes other than printable ASCII"},

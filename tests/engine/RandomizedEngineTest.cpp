@@ -13,10 +13,19 @@ namespace {
 // Stones go on and come off in random orders; after every LineGen the tables
 // and BoardScore must equal a count from scratch, and the searches must leave
 // everything as they found it.
-TEST(RandomizedEngine, TablesStayExactAndSearchesLeaveNoTrace) {
+template <typename State> class RandomizedEngine : public ::testing::Test {};
+
+using BoardSizes = ::testing::Types<BoardStateOf<15>, BoardStateOf<20>>;
+TYPED_TEST_SUITE(RandomizedEngine, BoardSizes);
+
+TYPED_TEST(RandomizedEngine, TablesStayExactAndSearchesLeaveNoTrace) {
+    using State = TypeParam;
+    constexpr int CellCount = State::Cells::CellCount;
+    constexpr int Size = State::Cells::Size;
     std::mt19937 random(20261212);
-    for (int round = 0; round < 400; ++round) {
-        BoardState state;
+    const int rounds = Size == BoardSize ? 400 : 150;
+    for (int round = 0; round < rounds; ++round) {
+        State state;
         std::vector<int> placed;
         const int target = 1 + static_cast<int>(random() % CellCount);
         for (int step = 0; step < 2 * target; ++step) {
@@ -34,10 +43,10 @@ TEST(RandomizedEngine, TablesStayExactAndSearchesLeaveNoTrace) {
                 placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(which));
             }
             ASSERT_EQ(state, state.recounted()) << "round " << round << " step " << step;
-            ASSERT_EQ(state.BoardScore, scoreFromBoard(state.Board));
+            ASSERT_EQ(state.BoardScore, scoreFromBoard<Size>(state.Board));
 
             if (step % 7 == 0) {
-                const BoardState before = state;
+                const State before = state;
                 state.FindBlank();
                 ASSERT_EQ(state, before);
                 state.Defend();
@@ -51,7 +60,7 @@ TEST(RandomizedEngine, TablesStayExactAndSearchesLeaveNoTrace) {
         for (int cell : placed) {
             state.removeStone(cell);
         }
-        ASSERT_EQ(state, BoardState{}) << "round " << round;
+        ASSERT_EQ(state, State{}) << "round " << round;
     }
 }
 

@@ -6,15 +6,15 @@
 
 namespace corvella {
 
-// How GoogleTest shows a position in a failure: the board as 15 rows of 15
+// How GoogleTest shows a position in a failure: the board as N rows of N
 // ('x' side 0, 'o' side 1, '.' empty) and BoardScore. The tables follow from
 // the board; a test that finds them wrong compares with recounted().
-inline void PrintTo(const BoardState& state, std::ostream* out) {
+template <int N> void PrintTo(const BoardStateOf<N>& state, std::ostream* out) {
     *out << "BoardScore " << state.BoardScore << "\n";
-    for (int row = 0; row < BoardSize; ++row) {
-        for (int column = 0; column < BoardSize; ++column) {
+    for (int row = 0; row < N; ++row) {
+        for (int column = 0; column < N; ++column) {
             static constexpr char Marks[] = ".xo";
-            const int value = state.Board[BoardSize * row + column];
+            const int value = state.Board[N * row + column];
             *out << (value >= 0 && value <= 2 ? Marks[value] : '?');
         }
         *out << "\n";

@@ -71,8 +71,8 @@ public:
         return true;
     }
 
-    // The next reply line without its line break; nullopt when none comes in
-    // time or the output closed.
+    // The next reply line without its line break (LF or CR LF); nullopt when
+    // none comes in time or the output closed.
     std::optional<std::string> readLine(int timeoutMs = 5000) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -81,6 +81,10 @@ public:
             if (end != std::string::npos) {
                 std::string line = pending_.substr(0, end);
                 pending_.erase(0, end + 1);
+                // A Windows program ends its lines in CR LF.
+                if (!line.empty() && line.back() == '\r') {
+                    line.pop_back();
+                }
                 return line;
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
