@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+// Each engine operation on mid-game positions of 20, 60 and 120 stones, on
+// the game's 15 x 15 board and on the 20 x 20 board of tournaments.
 namespace corvella {
 namespace {
 
@@ -10,8 +12,8 @@ void StonesArgs(benchmark::internal::Benchmark* b) {
     b->ArgName("stones")->Arg(20)->Arg(60)->Arg(120);
 }
 
-void BM_LineGen(benchmark::State& s) {
-    BoardState state = bench::midGamePosition(static_cast<int>(s.range(0)));
+template <int N> void BM_LineGen(benchmark::State& s) {
+    BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
     const int cell = state.FindBlank();
     for (auto _ : s) {
         state.LineGen(cell, Side1Weight);
@@ -20,31 +22,66 @@ void BM_LineGen(benchmark::State& s) {
     }
     s.SetLabel("one add and one removal");
 }
-BENCHMARK(BM_LineGen)->Apply(StonesArgs);
+BENCHMARK(BM_LineGen<15>)->Apply(StonesArgs);
+BENCHMARK(BM_LineGen<20>)->Apply(StonesArgs);
 
-void BM_LineWin(benchmark::State& s) {
-    const BoardState state = bench::midGamePosition(static_cast<int>(s.range(0)));
+template <int N> void BM_LineWin(benchmark::State& s) {
+    const BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
     for (auto _ : s) {
         benchmark::DoNotOptimize(state.LineWin(Side0Weight));
     }
 }
-BENCHMARK(BM_LineWin)->Apply(StonesArgs);
+BENCHMARK(BM_LineWin<15>)->Apply(StonesArgs);
+BENCHMARK(BM_LineWin<20>)->Apply(StonesArgs);
 
-void BM_linethree(benchmark::State& s) {
-    BoardState state = bench::midGamePosition(static_cast<int>(s.range(0)));
+template <int N> void BM_linethree(benchmark::State& s) {
+    BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
     for (auto _ : s) {
         benchmark::DoNotOptimize(state.linethree(Side0Weight));
     }
 }
-BENCHMARK(BM_linethree)->Apply(StonesArgs);
+BENCHMARK(BM_linethree<15>)->Apply(StonesArgs);
+BENCHMARK(BM_linethree<20>)->Apply(StonesArgs);
 
-void BM_FindBlank(benchmark::State& s) {
-    BoardState state = bench::midGamePosition(static_cast<int>(s.range(0)));
+template <int N> void BM_FindBlank(benchmark::State& s) {
+    const BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
     for (auto _ : s) {
         benchmark::DoNotOptimize(state.FindBlank());
     }
 }
-BENCHMARK(BM_FindBlank)->Apply(StonesArgs);
+BENCHMARK(BM_FindBlank<15>)->Apply(StonesArgs);
+BENCHMARK(BM_FindBlank<20>)->Apply(StonesArgs);
+
+// FindBlank as it would be with trial stones put down and taken away through
+// the window tables, two LineGen calls per empty cell.
+template <int N> Cell trialStoneFindBlank(BoardStateOf<N>& state) {
+    Cell best = Geometry<N>::NoCell;
+    double bestScore = 0;
+    for (int cell = 0; cell < Geometry<N>::CellCount; ++cell) {
+        if (state.Board[cell] != 0) {
+            continue;
+        }
+        state.placeStone(cell, 1);
+        const double score = state.BoardScore;
+        state.removeStone(cell);
+        if (best == Geometry<N>::NoCell || score > bestScore) {
+            best = static_cast<Cell>(cell);
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+template <int N> void BM_TrialStoneFindBlank(benchmark::State& s) {
+    BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
+    if (trialStoneFindBlank(state) != state.FindBlank()) {
+        s.SkipWithError("the trial-stone search disagrees with FindBlank");
+    }
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(trialStoneFindBlank(state));
+    }
+}
+BENCHMARK(BM_TrialStoneFindBlank<15>)->Apply(StonesArgs);
 
 // FindBlank as it would be without the tables: every trial stone rescores all
 // 572 windows from the board.
@@ -77,21 +114,23 @@ void BM_NaiveFindBlank(benchmark::State& s) {
 }
 BENCHMARK(BM_NaiveFindBlank)->Apply(StonesArgs);
 
-void BM_Defend(benchmark::State& s) {
-    BoardState state = bench::midGamePosition(static_cast<int>(s.range(0)));
+template <int N> void BM_Defend(benchmark::State& s) {
+    const BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
     for (auto _ : s) {
         benchmark::DoNotOptimize(state.Defend());
     }
 }
-BENCHMARK(BM_Defend)->Apply(StonesArgs);
+BENCHMARK(BM_Defend<15>)->Apply(StonesArgs);
+BENCHMARK(BM_Defend<20>)->Apply(StonesArgs);
 
-void BM_Attempt(benchmark::State& s) {
-    BoardState state = bench::midGamePosition(static_cast<int>(s.range(0)));
+template <int N> void BM_Attempt(benchmark::State& s) {
+    BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
     for (auto _ : s) {
         benchmark::DoNotOptimize(state.Attempt());
     }
 }
-BENCHMARK(BM_Attempt)->Apply(StonesArgs);
+BENCHMARK(BM_Attempt<15>)->Apply(StonesArgs);
+BENCHMARK(BM_Attempt<20>)->Apply(StonesArgs);
 
 } // namespace
 } // namespace corvella

@@ -10,9 +10,10 @@ namespace corvella::bench {
 
 namespace detail {
 
-inline bool quiet(BoardState& state) {
-    return state.LineWin(Side0Weight) == NoCell && state.LineWin(Side1Weight) == NoCell &&
-           state.linethree(Side0Weight) == NoCell && state.linethree(Side1Weight) == NoCell;
+template <int N> bool quiet(BoardStateOf<N>& state) {
+    constexpr Cell none = Geometry<N>::NoCell;
+    return state.LineWin(Side0Weight) == none && state.LineWin(Side1Weight) == none &&
+           state.linethree(Side0Weight) == none && state.linethree(Side1Weight) == none;
 }
 
 } // namespace detail
@@ -23,18 +24,20 @@ inline bool quiet(BoardState& state) {
 // Attempt; a stone that breaks the rule is taken back and played elsewhere at
 // random (after many tries, anywhere without a five).
 // The cells in playing order go to `moves` when given.
-inline BoardState midGamePosition(int stones, std::vector<int>* moves = nullptr,
-                                  std::uint32_t seed = 1) {
+template <int N = BoardSize>
+BoardStateOf<N> midGamePosition(int stones, std::vector<int>* moves = nullptr,
+                                std::uint32_t seed = 1) {
+    constexpr int CellCount = N * N;
     std::mt19937 random(seed);
-    BoardState state;
+    BoardStateOf<N> state;
     for (int m = 0; m < stones; ++m) {
         const int side = m % 2;
         const int weight = sideWeight(side);
-        int cell = side == 1 ? state.Attempt() : 112;
+        int cell = side == 1 ? state.Attempt() : N * (N / 2) + N / 2;
         for (int tries = 0;; ++tries) {
             if (state.Board[cell] == 0) {
                 state.placeStone(cell, side);
-                const bool five = state.LineWin(weight) == fiveCode(weight);
+                const bool five = state.LineWin(weight) == Geometry<N>::fiveCode(weight);
                 if (!five && (tries > 2000 || detail::quiet(state))) {
                     break;
                 }

@@ -1,22 +1,11 @@
 #include "BoardState.h"
 
 #include "WindowTerm.h"
+#include "WindowsThroughCell.h"
 
 #include <algorithm>
 
 namespace corvella {
-
-namespace {
-
-// Replaces window w's old term in BoardScore by its new one, withdrawal first.
-template <typename Table>
-inline void updateWindow(Table& table, int w, int Piece, double& BoardScore) {
-    BoardScore -= WindowTerm[table[w]];
-    table[w] += Piece;
-    BoardScore += WindowTerm[table[w]];
-}
-
-} // namespace
 
 template <int N> void BoardStateOf<N>::clear() {
     std::fill(Board.begin(), Board.begin() + Cells::CellCount, 0);
@@ -46,29 +35,13 @@ template <int N> void BoardStateOf<N>::removeStone(int cell) {
 }
 
 template <int N> void BoardStateOf<N>::LineGen(int ij, int Piece) {
-    constexpr int last = Cells::LastStart;
-    const int row = Cells::rowOf(ij);
-    const int col = Cells::columnOf(ij);
-
-    // Each range selects exactly the windows of one direction that contain the
-    // cell and lie wholly on the board; k is the start column for rows and the
-    // start row otherwise. A diagonal shorter than five gives an empty range.
-    for (int k = std::max(col - 4, 0); k <= std::min(col, last); ++k) {
-        updateWindow(RowWindows, N * row + k, Piece, BoardScore);
-    }
-    for (int k = std::max(row - 4, 0); k <= std::min(row, last); ++k) {
-        updateWindow(ColumnWindows, N * k + col, Piece, BoardScore);
-    }
-    const int antiFrom = std::max({row - 4, 0, row + col - (N - 1)});
-    const int antiTo = std::min({row, last, row + col - 4});
-    for (int k = antiFrom; k <= antiTo; ++k) {
-        updateWindow(AntiDiagonalWindows, (N - 1) * k + row + col, Piece, BoardScore);
-    }
-    const int diagFrom = std::max({row - 4, 0, row - col});
-    const int diagTo = std::min({row, last, row - col + last});
-    for (int k = diagFrom; k <= diagTo; ++k) {
-        updateWindow(DiagonalWindows, (N + 1) * k + col - row, Piece, BoardScore);
-    }
+    // Each window's old term in BoardScore is replaced by its new one,
+    // withdrawal first.
+    forEachWindowThrough<N>(*this, ij, [&](WindowTable& table, int w) {
+        BoardScore -= WindowTerm[table[w]];
+        table[w] += Piece;
+        BoardScore += WindowTerm[table[w]];
+    });
 }
 
 template void BoardStateOf<15>::clear();

@@ -40,8 +40,9 @@ constexpr int weightOf(int boardValue) {
 // no window start stay 0, which lets the searches scan all entries of every
 // table.
 //
-// The computer is always side 1. Its searches put trial stones into this live
-// state and take them out again; nothing is copied or allocated.
+// The computer is always side 1. Its searches read what a trial stone would
+// change from the windows through its cell; nothing is written, copied or
+// allocated.
 template <int N> struct BoardStateOf {
     using Cells = Geometry<N>;
     using WindowTable = WindowTableOf<N>;
@@ -86,12 +87,16 @@ template <int N> struct BoardStateOf {
     // writing Candidates; NoCell (and Candidates untouched) if there is none.
     Cell linethree(int Piece);
 
+    // How much BoardScore would change if a computer stone were put on the
+    // empty cell, read from the windows through it without writing anything.
+    int trialGain(int cell) const;
+
     // The empty cell whose trial computer stone gives the highest BoardScore,
     // the lowest such index on ties; the no-cell value on a full board.
-    Cell FindBlank();
+    Cell FindBlank() const;
 
     // The beginner's move: own five, else block a four, else FindBlank.
-    Cell Defend();
+    Cell Defend() const;
 
     // The advanced move: Defend's first two rules, then make a four from an
     // own open three, then block the opponent's first open three, else
@@ -104,9 +109,6 @@ template <int N> struct BoardStateOf {
 
     // The same position: Board, tables and BoardScore.
     bool operator==(const BoardStateOf& other) const;
-
-private:
-    double trialScore(int cell);
 };
 
 // The game's board.

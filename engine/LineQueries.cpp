@@ -7,31 +7,36 @@ namespace corvella {
 // already matched.
 
 template <int N> Cell BoardStateOf<N>::LineWin(int Piece) const {
+    // One pass finds both: a five anywhere answers at once, else the first
+    // four in scan order, remembered while the pass looks on for a five.
     const int five = 5 * Piece;
-    for (int start = 0; start < Cells::CellCount; ++start) {
-        for (Direction direction : Directions) {
-            if (windows(direction)[start] == five) {
-                return Cells::fiveCode(Piece);
-            }
-        }
-    }
-
     const int four = 4 * Piece;
+    int fourStart = -1;
+    Direction fourDirection = Row;
     for (int start = 0; start < Cells::CellCount; ++start) {
         for (Direction direction : Directions) {
-            if (windows(direction)[start] != four) {
-                continue;
-            }
-            const int step = DirectionStepOf<N>[direction];
-            for (int k = 0; k < 5; ++k) {
-                const int cell = start + k * step;
-                if (Board[cell] == 0) {
-                    return static_cast<Cell>(cell);
+            const int sum = windows(direction)[start];
+            if (sum == five || sum == four) [[unlikely]] {
+                if (sum == five) {
+                    return Cells::fiveCode(Piece);
+                }
+                if (fourStart < 0) {
+                    fourStart = start;
+                    fourDirection = direction;
                 }
             }
         }
     }
-    return Cells::NoCell;
+    if (fourStart < 0) {
+        return Cells::NoCell;
+    }
+    // The four's window holds exactly one empty cell.
+    const int step = DirectionStepOf<N>[fourDirection];
+    int cell = fourStart;
+    while (Board[cell] != 0) {
+        cell += step;
+    }
+    return static_cast<Cell>(cell);
 }
 
 template <int N> Cell BoardStateOf<N>::linethree(int Piece) {

@@ -1,30 +1,35 @@
 #include "BoardState.h"
+#include "WindowTerm.h"
+#include "WindowsThroughCell.h"
 
 namespace corvella {
 
-// Puts a computer stone on the empty cell, reads BoardScore and takes the stone
-// out again. The tables and BoardScore come back exactly, since every term is
-// a whole number.
-template <int N> double BoardStateOf<N>::trialScore(int cell) {
-    placeStone(cell, 1);
-    const double score = BoardScore;
-    removeStone(cell);
-    return score;
+// A computer stone on the cell would change only the windows through it, each
+// from its term to the term of its sum plus 6; nothing is written. Every term
+// is a whole number, so BoardScore plus this gain is exactly the BoardScore
+// that placing the stone would give.
+template <int N> int BoardStateOf<N>::trialGain(int cell) const {
+    int gain = 0;
+    forEachWindowThrough<N>(*this, cell,
+                            [&](const WindowTable& table, int w) { gain += TrialGain[table[w]]; });
+    return gain;
 }
 
-template <int N> Cell BoardStateOf<N>::FindBlank() {
+// All trials share today's BoardScore, so the cells are compared by their
+// gains alone.
+template <int N> Cell BoardStateOf<N>::FindBlank() const {
     // The first empty cell is taken whatever it scores, so a position whose
     // every trial falls below any floor still yields an empty cell.
     Cell best = Cells::NoCell;
-    double bestScore = 0;
+    int bestGain = 0;
     for (int cell = 0; cell < Cells::CellCount; ++cell) {
         if (Board[cell] != 0) {
             continue;
         }
-        const double score = trialScore(cell);
-        if (best == Cells::NoCell || score > bestScore) {
+        const int gain = trialGain(cell);
+        if (best == Cells::NoCell || gain > bestGain) {
             best = static_cast<Cell>(cell);
-            bestScore = score;
+            bestGain = gain;
         }
     }
     return best;
@@ -33,7 +38,7 @@ template <int N> Cell BoardStateOf<N>::FindBlank() {
 // A query result below the no-cell value is a cell to play; the no-cell
 // value and the five codes mean that the rule does not apply.
 
-template <int N> Cell BoardStateOf<N>::Defend() {
+template <int N> Cell BoardStateOf<N>::Defend() const {
     if (const Cell own = LineWin(Side1Weight); own < Cells::NoCell) {
         return own;
     }
@@ -57,12 +62,12 @@ template <int N> Cell BoardStateOf<N>::Attempt() {
         // Block the opponent's first open three on whichever of its gap, start
         // cell and cell beyond scores best; ties keep the earlier candidate.
         Cell best = Candidates[0];
-        double bestScore = trialScore(best);
+        int bestGain = trialGain(best);
         for (int i = 1; i < 3; ++i) {
-            const double score = trialScore(Candidates[i]);
-            if (score > bestScore) {
+            const int gain = trialGain(Candidates[i]);
+            if (gain > bestGain) {
                 best = Candidates[i];
-                bestScore = score;
+                bestGain = gain;
             }
         }
         return best;
@@ -70,10 +75,12 @@ template <int N> Cell BoardStateOf<N>::Attempt() {
     return FindBlank();
 }
 
-template Cell BoardStateOf<15>::FindBlank();
-template Cell BoardStateOf<20>::FindBlank();
-template Cell BoardStateOf<15>::Defend();
-template Cell BoardStateOf<20>::Defend();
+template int BoardStateOf<15>::trialGain(int) const;
+template int BoardStateOf<20>::trialGain(int) const;
+template Cell BoardStateOf<15>::FindBlank() const;
+template Cell BoardStateOf<20>::FindBlank() const;
+template Cell BoardStateOf<15>::Defend() const;
+template Cell BoardStateOf<20>::Defend() const;
 template Cell BoardStateOf<15>::Attempt();
 template Cell BoardStateOf<20>::Attempt();
 

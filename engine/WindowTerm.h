@@ -25,4 +25,16 @@ inline constexpr std::array<double, MaxWindowSum + 1> WindowTerm = [] {
     return terms;
 }();
 
+// What a computer stone (weight 6) put into a window of this sum changes in
+// BoardScore: WindowTerm(sum + 6) - WindowTerm(sum), a whole number. Only a
+// window with an empty cell gets a stone, so its sum is at most 24; the
+// entries above stay 0 and are never read for a trial.
+inline constexpr std::array<int, MaxWindowSum + 1> TrialGain = [] {
+    std::array<int, MaxWindowSum + 1> gains{};
+    for (int sum = 0; sum + 6 <= MaxWindowSum; ++sum) {
+        gains[sum] = static_cast<int>(WindowTerm[sum + 6] - WindowTerm[sum]);
+    }
+    return gains;
+}();
+
 } // namespace corvella

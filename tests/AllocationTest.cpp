@@ -62,6 +62,21 @@ TEST(Allocation, EngineOperationsAllocateNothing) {
     EXPECT_EQ(allocations.load(), before);
 }
 
+TEST(Allocation, TheLargeBoardsSearchesAllocateNothing) {
+    BoardStateOf<20> state;
+    for (int cell : {210, 211, 231, 189, 399, 0}) {
+        state.placeStone(cell, cell % 2);
+    }
+    const long before = allocations.load();
+    volatile Cell sink = state.FindBlank();
+    sink = state.Defend();
+    sink = state.Attempt();
+    state.placeStone(sink, 1);
+    state.removeStone(sink);
+    (void)sink;
+    EXPECT_EQ(allocations.load(), before);
+}
+
 TEST(Allocation, AClickAndTheComputersReplyAllocateNothing) {
     testing::SilentView view;
     testing::FixedRandom random({0.5f});
