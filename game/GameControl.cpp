@@ -1,16 +1,9 @@
 #include "GameControl.h"
 
 #include "Opening.h"
+#include "ResultMessages.h"
 
 namespace corvella {
-
-namespace {
-
-constexpr const char* YouWin = "您赢了!";
-constexpr const char* YouLose = "您输了!";
-constexpr const char* Draw = "和棋";
-
-} // namespace
 
 GameControl::GameControl(BoardView& view, RandomSource& random) : view_(view), random_(random) {}
 

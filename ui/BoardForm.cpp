@@ -1,5 +1,6 @@
 #include "BoardForm.h"
 
+#include "BundledFonts.h"
 #include "CellWidget.h"
 #include "HelpPage.h"
 #include "HelpText.h"
@@ -16,6 +17,7 @@ BoardForm::BoardForm(RandomSource* random)
       boardPicture_(QStringLiteral(":/board.png")), Image1_{
                                                         QPixmap(QStringLiteral(":/black.png")),
                                                         QPixmap(QStringLiteral(":/white.png"))} {
+    loadBundledFonts();
     setObjectName(QStringLiteral("BoardForm"));
     setWindowTitle(QStringLiteral("Corvella 1.5"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));

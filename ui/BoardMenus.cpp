@@ -1,4 +1,5 @@
 #include "BoardForm.h"
+#include "WindowText.h"
 
 #include <QMenuBar>
 
@@ -46,6 +47,17 @@ const MenuDesign MenuBar[] = {
 };
 
 } // namespace
+
+QStringList menuCaptions() {
+    QStringList captions;
+    for (const MenuDesign& design : MenuBar) {
+        captions << QString::fromUtf8(design.caption);
+        for (const ItemDesign& entry : design.items) {
+            captions << QString::fromUtf8(entry.caption);
+        }
+    }
+    return captions;
+}
 
 // No separators and no shortcuts beyond the access keys. Qt flips a checkable
 // item's mark before its command runs; the settings commands then set both

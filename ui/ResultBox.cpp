@@ -10,7 +10,9 @@ namespace corvella {
 ResultBox::ResultBox(const QString& text, QWidget* window)
     : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Corvella"), text, QMessageBox::Ok, window) {
     // Some widget styles give dialog buttons a picture; this one is text only.
-    button(QMessageBox::Ok)->setIcon(QIcon());
+    QAbstractButton* ok = button(QMessageBox::Ok);
+    ok->setText(buttonText());
+    ok->setIcon(QIcon());
 }
 
 // QMessageBox settles its size while it is shown; the box is placed after

@@ -1,3 +1,4 @@
+#include "ResultBox.h"
 #include "FixedRandom.h"
 #include "WindowDriver.h"
 
@@ -85,8 +86,9 @@ private:
         seen.window = form.frameGeometry();
         seen.board = QRect(form.boardArea()->mapToGlobal(QPoint(0, 0)), QSize(334, 334));
         seen.screen = form.screen()->availableGeometry();
-        seen.buttonTextOnly = box.button(QMessageBox::Ok)->icon().isNull() &&
-                              !box.button(QMessageBox::Ok)->text().isEmpty();
+        seen.buttonTextOnly = box.buttons().size() == 1 &&
+                              box.button(QMessageBox::Ok)->icon().isNull() &&
+                              box.button(QMessageBox::Ok)->text() == QStringLiteral("确定");
 
         // The five stones on the screen are the window's own picture of them:
         // nothing covers them.
@@ -133,6 +135,22 @@ TEST_F(ResultBoxPlacement, OpensLeftOfAWindowAtTheScreensRightEdge) {
     EXPECT_FALSE(box.frame.intersects(box.board)) << text(box.frame);
     EXPECT_TRUE(box.screen.contains(box.frame)) << text(box.frame);
     EXPECT_TRUE(box.fiveInView);
+}
+
+TEST_F(ResultBoxPlacement, ClosesWithReturnEscapeAndSpace) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        ResultBox box(QStringLiteral("和棋"), &form);
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+            QTest::keyClick(
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &box, key);
+            pressed = true;
+        });
+        QTimer::singleShot(3000, &box, [&box] { box.done(-1); });
+        EXPECT_NE(box.exec(), -1) << "key " << key;
+        EXPECT_TRUE(pressed);
+    }
 }
 
 // These run on a screen barely wider than the window (see tests/CMakeLists.txt).

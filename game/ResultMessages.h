@@ -1,0 +1,10 @@
+#pragma once
+
+namespace corvella {
+
+// The messages that announce the end of a game. The "!" is ASCII.
+inline constexpr const char* YouWin = "您赢了!";
+inline constexpr const char* YouLose = "您输了!";
+inline constexpr const char* Draw = "和棋";
+
+} // namespace corvella

@@ -1,0 +1,83 @@
+#include "FixedRandom.h"
+#include "WindowDriver.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+// Screenshots of every text the window shows, taken from the X server into
+// CORVELLA_SCREEN_DIR: the help page over the board, the open menus and a
+// result box. tests/CompareFontScreens.sh takes them once with the system's
+// fonts and once with a font set-up that has no CJK font at all, and requires
+// the two sets to be identical.
+namespace corvella {
+namespace {
+
+using testing::WindowDriver;
+
+class FontScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory = QString::fromLocal8Bit(qgetenv("CORVELLA_SCREEN_DIR"));
+        if (directory.isEmpty()) {
+            GTEST_SKIP() << "CORVELLA_SCREEN_DIR names no folder for the screenshots";
+        }
+        form.move(0, 0);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // The whole screen, so that menus and boxes beside the window are in it.
+    void save(const QString& name) {
+        QApplication::processEvents();
+        QTest::qWait(100);
+        const QImage shot = form.screen()->grabWindow(0).toImage();
+        ASSERT_FALSE(shot.isNull());
+        ASSERT_TRUE(shot.save(QDir(directory).filePath(name + QStringLiteral(".png"))));
+    }
+
+    QString directory;
+    testing::FixedRandom random{{0.5f}};
+    BoardForm form{&random};
+    WindowDriver driver{form};
+};
+
+TEST_F(FontScreens, HelpPageMenusAndResultBox) {
+    save(QStringLiteral("help"));
+    const QList<QAction*> menus = form.menuBar()->actions();
+    for (int i = 0; i < menus.size(); ++i) {
+        QMenu* menu = menus[i]->menu();
+        form.menuBar()->setActiveAction(menus[i]);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        save(QStringLiteral("menu-%1").arg(i));
+        menu->close();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    }
+
+    driver.choose(MenuItem::mnuHuman);
+    driver.choose(MenuItem::mnuStart);
+    bool saved = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (saved || box == nullptr || !box->isVisible()) {
+            return;
+        }
+        saved = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+        save(QStringLiteral("result"));
+        box->buttons().front()->click();
+    });
+    poll.start();
+    for (int cell : {0, 15, 1, 16, 2, 17, 3, 18, 4}) {
+        driver.clickCell(cell);
+    }
+    EXPECT_TRUE(saved);
+}
+
+} // namespace
+} // namespace corvella

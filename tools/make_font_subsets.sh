@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Makes the fonts built into the window: subsets of Noto Sans CJK SC (menus,
+# messages, the result box) and Noto Sans Mono CJK SC (the help page) that
+# hold the characters the window draws and printable ASCII, cut with
+# fonttools from Debian's fonts-noto-cjk, and their license text. The results
+# are committed in assets/fonts/; run this again when a text of the window
+# changes (the window tests say so). Usage: tools/make_font_subsets.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+source=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+copyright=/usr/share/doc/fonts-noto-cjk/copyright
+out=assets/fonts
+
+cmake --build "$build" --target print_window_text >/dev/null
+text=$(mktemp)
+trap 'rm -f "$text"' EXIT
+"$build/tools/print_window_text" >"$text"
+awk 'BEGIN { for (c = 32; c < 127; c++) printf "%c", c; print "" }' >>"$text"
+
+faceIndex() {
+    fc-query -f '%{index}|%{family[0]}\n' "$source" | awk -F'|' -v family="$1" '$2 == family { print $1 }'
+}
+
+mkdir -p "$out"
+for face in "Noto Sans CJK SC:NotoSansCJKsc-Subset.otf" "Noto Sans Mono CJK SC:NotoSansMonoCJKsc-Subset.otf"; do
+    family=${face%%:*}
+    file=${face#*:}
+    # Everything but the glyphs that are not needed stays as it is: outlines,
+    # hinting, metrics and names, so the text looks as with the whole font.
+    pyftsubset "$source" --font-number="$(faceIndex "$family")" --text-file="$text" \
+        --output-file="$out/$file" --layout-features='*' --name-IDs='*' --name-languages='*' \
+        --name-legacy --notdef-outline --no-prune-unicode-ranges
+done
+
+# The SIL Open Font License 1.1 as Debian's copyright file gives it.
+awk 'previous == "" && /^License: SIL-1.1$/ { inside = 1; next }
+     inside && !/^ / { exit }
+     inside { sub(/^ /, ""); if ($0 == ".") $0 = ""; print }
+     { previous = $0 }' "$copyright" >"$out/OFL.txt"

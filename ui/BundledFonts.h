@@ -1,0 +1,11 @@
+#pragma once
+
+namespace corvella {
+
+// Makes the fonts built into the program available to the window: subsets of
+// Noto Sans CJK SC and Noto Sans Mono CJK SC holding every character the
+// window draws. With them the Chinese text looks the same whatever CJK fonts
+// the system has, or if it has none. Loads them once; later calls do nothing.
+void loadBundledFonts();
+
+} // namespace corvella

@@ -1,0 +1,16 @@
+#include "WindowText.h"
+
+#include "HelpText.h"
+#include "ResultBox.h"
+#include "ResultMessages.h"
+
+namespace corvella {
+
+QStringList windowTexts() {
+    QStringList texts = menuCaptions();
+    texts << helpText() << QString::fromUtf8(YouWin) << QString::fromUtf8(YouLose)
+          << QString::fromUtf8(Draw) << ResultBox::buttonText();
+    return texts;
+}
+
+} // namespace corvella
