@@ -2,12 +2,13 @@
 # Builds everything and runs every test: a formatting check, the Windows
 # protocol player (MinGW-w64), the release build with its tests (the Windows
 # player's under Wine among them), a sanitizer build (AddressSanitizer and
-# UndefinedBehaviorSanitizer) of the tests without the window, and the fuzz
-# target built with clang.
+# UndefinedBehaviorSanitizer) of the tests without the window, the fuzz
+# target built with clang, and the Debian package with its checks.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+    "${PACKAGE_PACKAGES[@]}"
 
 jobs=$(nproc)
 
@@ -35,3 +36,7 @@ echo "== Fuzz build (clang, libFuzzer)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLA_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
 ctest --test-dir build-fuzz --output-on-failure
+
+echo "== Debian package"
+./package.sh
+tests/CheckPackage.sh

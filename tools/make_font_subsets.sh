@@ -7,6 +7,8 @@
 # changes (the window tests say so). Usage: tools/make_font_subsets.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
+scripts/ensure-packages.sh "${FONT_TOOL_PACKAGES[@]}"
 build=${1:-build}
 source=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
 copyright=/usr/share/doc/fonts-noto-cjk/copyright

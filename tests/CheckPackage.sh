@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks the Debian package that package.sh left in dist/: lintian finds no
+# error and no warning, the metainfo and the launcher entry validate, and the
+# programs unpacked into a temporary folder run there: the game shows its help
+# page on a virtual X display, and pbrain-corvella answers START 15 with OK.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=$(ls dist/corvella_*.deb)
+
+echo "lintian:"
+lintian --allow-root --fail-on error,warning "$deb"
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
+desktop-file-validate "$unpacked/usr/share/applications/corvella.desktop"
+
+reply=$(printf 'START 15\r\nEND\r\n' | "$unpacked/usr/games/pbrain-corvella" | head -n 1 | tr -d '\r')
+[ "$reply" = "OK" ] || { echo "pbrain-corvella answered START 15 with '$reply'" >&2; exit 1; }
+
+# The game alone on a virtual screen, with no window manager, sits at the top
+# left: its help page fills the client area below the menu bar in its
+# background colour.
+shot="$unpacked/screenshot.png"
+xvfb-run -a -s "-screen 0 640x480x24" sh -c '
+    "$1" & game=$!
+    for _ in $(seq 100); do
+        xdotool search --name "^Corvella 1\.5$" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 1
+    import -window root "$2"
+    kill "$game"' sh "$unpacked/usr/games/corvella" "$shot"
+mkdir -p screenshots
+cp "$shot" screenshots/package.png
+colour=$(convert "$shot" -format '%[pixel:p{300,300}]' info:)
+case "$colour" in
+    "srgb(184,199,148)") ;;
+    *) echo "no help page in the screenshot of the unpacked game: $colour at (300,300)" >&2; exit 1 ;;
+esac
+echo "package checked: $(basename "$deb"), installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
