@@ -10,6 +10,10 @@ out=$3
 rm -rf "$out"
 mkdir -p "$out/system" "$out/without-cjk"
 
+if ! fc-list : family | grep -qi cjk; then
+    echo "the system offers no CJK font to compare with" >&2
+    exit 1
+fi
 if FONTCONFIG_FILE="$latinOnly" fc-list : family | grep -qi cjk; then
     echo "the Latin-only font set-up still offers a CJK font" >&2
     exit 1
