@@ -17,17 +17,6 @@ namespace {
 using Large = BoardStateOf<20>;
 using LargeCells = Geometry<20>;
 
-Large largeStones(const std::vector<int>& side0, const std::vector<int>& side1 = {}) {
-    Large state;
-    for (int cell : side0) {
-        state.placeStone(cell, 0);
-    }
-    for (int cell : side1) {
-        state.placeStone(cell, 1);
-    }
-    return state;
-}
-
 int windowsHolding(const Large& state) {
     int count = 0;
     for (Direction direction : Directions) {
@@ -41,16 +30,16 @@ int windowsHolding(const Large& state) {
 TEST(LargeBoard, EveryCellLiesInThreeToTwentyWindowsAndTheyCoverEachWindowFiveTimes) {
     int total = 0;
     for (int cell = 0; cell < LargeCells::CellCount; ++cell) {
-        const int count = windowsHolding(largeStones({cell}));
+        const int count = windowsHolding(testing::stones<20>({cell}));
         EXPECT_GE(count, 3) << cell;
         EXPECT_LE(count, 20) << cell;
         total += count;
     }
     // 320 row, 320 column and 256 windows in each diagonal direction.
     EXPECT_EQ(total, 1152 * 5);
-    EXPECT_EQ(windowsHolding(largeStones({0})), 3);
-    EXPECT_EQ(windowsHolding(largeStones({399})), 3);
-    EXPECT_EQ(windowsHolding(largeStones({210})), 20);
+    EXPECT_EQ(windowsHolding(testing::stones<20>({0})), 3);
+    EXPECT_EQ(windowsHolding(testing::stones<20>({399})), 3);
+    EXPECT_EQ(windowsHolding(testing::stones<20>({210})), 20);
 }
 
 TEST(LargeBoard, FivesFoursAndThreesAtTheFarEdges) {
@@ -62,22 +51,22 @@ TEST(LargeBoard, FivesFoursAndThreesAtTheFarEdges) {
                                               {315, 336, 357, 378, 399},
                                               {394, 395, 396, 397, 398, 399}};
     for (const auto& cells : fives) {
-        EXPECT_EQ(largeStones(cells).LineWin(Side0Weight), 401) << cells.front();
-        EXPECT_EQ(largeStones({}, cells).LineWin(Side1Weight), 406) << cells.front();
-        EXPECT_EQ(largeStones(cells).LineWin(Side1Weight), LargeCells::NoCell);
+        EXPECT_EQ(testing::stones<20>(cells).LineWin(Side0Weight), 401) << cells.front();
+        EXPECT_EQ(testing::stones<20>({}, cells).LineWin(Side1Weight), 406) << cells.front();
+        EXPECT_EQ(testing::stones<20>(cells).LineWin(Side1Weight), LargeCells::NoCell);
     }
-    EXPECT_EQ(largeStones({396, 397, 398, 399}).LineWin(Side0Weight), 395);
-    EXPECT_EQ(largeStones({359, 379, 399, 319}).LineWin(Side0Weight), 339);
+    EXPECT_EQ(testing::stones<20>({396, 397, 398, 399}).LineWin(Side0Weight), 395);
+    EXPECT_EQ(testing::stones<20>({359, 379, 399, 319}).LineWin(Side0Weight), 339);
 
-    Large three = largeStones({395, 396, 397});
+    Large three = testing::stones<20>({395, 396, 397});
     EXPECT_EQ(three.linethree(Side0Weight), 394);
     EXPECT_EQ(three.Candidates, (std::array<Cell, 3>{394, 393, 398}));
     // Against the right edge there is no cell beyond: no open three.
-    EXPECT_EQ(largeStones({397, 398, 399}).linethree(Side0Weight), LargeCells::NoCell);
+    EXPECT_EQ(testing::stones<20>({397, 398, 399}).linethree(Side0Weight), LargeCells::NoCell);
 }
 
 TEST(LargeBoard, ALoneCentreStoneIsAnsweredOnItsLowestNeighbour) {
-    Large state = largeStones({210}); // row 10, column 10
+    Large state = testing::stones<20>({210}); // row 10, column 10
     EXPECT_EQ(state.BoardScore, -40);
     EXPECT_EQ(state.FindBlank(), 189); // row 9, column 9
     EXPECT_EQ(state.Defend(), 189);

@@ -8,8 +8,10 @@
 
 namespace corvella::testing {
 
-inline BoardState stones(const std::vector<int>& side0, const std::vector<int>& side1 = {}) {
-    BoardState state;
+// A position of side 0's and side 1's stones on a board of N x N.
+template <int N = BoardSize>
+BoardStateOf<N> stones(const std::vector<int>& side0, const std::vector<int>& side1 = {}) {
+    BoardStateOf<N> state;
     for (int cell : side0) {
         state.placeStone(cell, 0);
     }

@@ -59,24 +59,8 @@ TEST_F(FontScreens, HelpPageMenusAndResultBox) {
 
     driver.choose(MenuItem::mnuHuman);
     driver.choose(MenuItem::mnuStart);
-    bool saved = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (saved || box == nullptr || !box->isVisible()) {
-            return;
-        }
-        saved = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
-        save(QStringLiteral("result"));
-        box->buttons().front()->click();
-    });
-    poll.start();
-    for (int cell : {0, 15, 1, 16, 2, 17, 3, 18, 4}) {
-        driver.clickCell(cell);
-    }
-    EXPECT_TRUE(saved);
+    EXPECT_TRUE(driver.clickCellsLookingAtTheResult(
+        {0, 15, 1, 16, 2, 17, 3, 18, 4}, [&](QMessageBox&) { save(QStringLiteral("result")); }));
 }
 
 } // namespace

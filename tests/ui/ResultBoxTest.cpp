@@ -49,30 +49,12 @@ protected:
         driver.choose(MenuItem::mnuHuman);
         driver.choose(MenuItem::mnuStart);
         std::optional<OpenBox> seen;
-        QTimer poll;
-        poll.setInterval(5);
-        bool looking = false;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (looking || box == nullptr || !box->isVisible()) {
-                return;
-            }
-            looking = true;
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
-            QTest::qWait(150);
-            seen = look(*box);
-            box->button(QMessageBox::Ok)->click();
-        });
-        poll.start();
-        for (int cell : Moves) {
-            driver.clickCell(cell);
-        }
-        poll.stop();
+        driver.clickCellsLookingAtTheResult({110, 125, 111, 126, 112, 127, 113, 128, 114},
+                                            [&](QMessageBox& box) { seen = look(box); });
         EXPECT_TRUE(seen.has_value()) << "no result box opened";
         return seen.value_or(OpenBox{});
     }
 
-    static constexpr int Moves[] = {110, 125, 111, 126, 112, 127, 113, 128, 114};
     static constexpr int Five[] = {110, 111, 112, 113, 114};
 
     testing::FixedRandom random{{0.5f}};

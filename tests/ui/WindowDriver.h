@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace corvella::testing {
@@ -77,6 +78,32 @@ struct WindowDriver {
     void clickCell(int i) const { clickAt(cellCentre(i)); }
 
     void choose(MenuItem item) const { form.menuItem(item)->trigger(); }
+
+    // Clicks the cells in turn. The first result box that opens meanwhile is
+    // handed to `look` once it is painted on the screen, then closed with its
+    // button. False when no box opened.
+    bool clickCellsLookingAtTheResult(std::initializer_list<int> cells,
+                                      const std::function<void(QMessageBox&)>& look) const {
+        bool looked = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (looked || box == nullptr || !box->isVisible()) {
+                return;
+            }
+            looked = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+            QTest::qWait(150);
+            look(*box);
+            box->buttons().front()->click();
+        });
+        poll.start();
+        for (int cell : cells) {
+            clickCell(cell);
+        }
+        return looked;
+    }
 
     bool cellsEnabled() const {
         for (int i = 0; i < CellCount; ++i) {
