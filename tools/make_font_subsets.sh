@@ -2,7 +2,10 @@
 # Makes the fonts built into the window: subsets of Noto Sans CJK SC (menus,
 # messages, the result box) and Noto Sans Mono CJK SC (the help page) that
 # hold the characters the window draws and printable ASCII, cut with
-# fonttools from Debian's fonts-noto-cjk, and their license text. The results
+# fonttools from Debian's fonts-noto-cjk, and their license text. The subsets
+# are renamed Corvella Sans CJK SC and Corvella Mono CJK SC, so that the
+# program always draws with them and never loads a system face of the same
+# name. The results
 # are committed in assets/fonts/; run this again when a text of the window
 # changes (the window tests say so). Usage: tools/make_font_subsets.sh [BUILD_DIR]
 set -euo pipefail
@@ -25,14 +28,15 @@ faceIndex() {
 }
 
 mkdir -p "$out"
-for face in "Noto Sans CJK SC:NotoSansCJKsc-Subset.otf" "Noto Sans Mono CJK SC:NotoSansMonoCJKsc-Subset.otf"; do
-    family=${face%%:*}
-    file=${face#*:}
+for face in "Noto Sans CJK SC:Corvella Sans CJK SC:CorvellaSansCJKsc.otf" \
+    "Noto Sans Mono CJK SC:Corvella Mono CJK SC:CorvellaMonoCJKsc.otf"; do
+    IFS=: read -r family renamed file <<<"$face"
     # Everything but the glyphs that are not needed stays as it is: outlines,
     # hinting, metrics and names, so the text looks as with the whole font.
     pyftsubset "$source" --font-number="$(faceIndex "$family")" --text-file="$text" \
         --output-file="$out/$file" --layout-features='*' --name-IDs='*' --name-languages='*' \
         --name-legacy --notdef-outline --no-prune-unicode-ranges
+    /usr/bin/python3 tools/rename_font.py "$out/$file" "$renamed"
 done
 
 # The SIL Open Font License 1.1 as Debian's copyright file gives it.

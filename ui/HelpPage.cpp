@@ -17,7 +17,7 @@ HelpPage::HelpPage(QWidget* parent) : QLabel(parent) {
 }
 
 QFont HelpPage::helpFont() {
-    QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
+    QFont font(QStringLiteral("Corvella Mono CJK SC"));
     font.setPixelSize(12);
     font.setStyleHint(QFont::TypeWriter);
     return font;

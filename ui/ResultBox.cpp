@@ -1,6 +1,7 @@
 #include "ResultBox.h"
 
 #include "ResultBoxPlacement.h"
+#include "WindowText.h"
 
 #include <QAbstractButton>
 #include <QScreen>
@@ -11,7 +12,7 @@ ResultBox::ResultBox(const QString& text, QWidget* window)
     : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Corvella"), text, QMessageBox::Ok, window) {
     // Some widget styles give dialog buttons a picture; this one is text only.
     QAbstractButton* ok = button(QMessageBox::Ok);
-    ok->setText(buttonText());
+    ok->setText(resultButtonText());
     ok->setIcon(QIcon());
 }
 

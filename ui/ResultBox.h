@@ -13,8 +13,6 @@ class ResultBox : public QMessageBox {
 public:
     ResultBox(const QString& text, QWidget* window);
 
-    static QString buttonText() { return QStringLiteral("确定"); }
-
 protected:
     void showEvent(QShowEvent* event) override;
 };

@@ -1,7 +1,7 @@
 #include "WindowText.h"
 
 #include "HelpText.h"
-#include "ResultBox.h"
+#include "MenuDesign.h"
 #include "ResultMessages.h"
 
 namespace corvella {
@@ -9,7 +9,7 @@ namespace corvella {
 QStringList windowTexts() {
     QStringList texts = menuCaptions();
     texts << helpText() << QString::fromUtf8(YouWin) << QString::fromUtf8(YouLose)
-          << QString::fromUtf8(Draw) << ResultBox::buttonText();
+          << QString::fromUtf8(Draw) << resultButtonText();
     return texts;
 }
 

@@ -4,8 +4,10 @@
 
 namespace corvella {
 
-// The menu captions as designed, menus and items, with their "&" marks.
-QStringList menuCaptions();
+// The one button of the result box, in every locale.
+inline QString resultButtonText() {
+    return QStringLiteral("确定");
+}
 
 // Every text the window draws itself: the menu captions, the help page, the
 // result messages and the result box's button. The fonts built into the

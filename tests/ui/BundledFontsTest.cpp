@@ -38,22 +38,20 @@ TEST(BundledFonts, HoldEveryCharacterTheWindowDraws) {
     EXPECT_TRUE(texts.contains(QStringLiteral("您赢了!")));
     EXPECT_TRUE(texts.contains(QStringLiteral("  对手(&E)")));
 
-    EXPECT_EQ(missingCharacters(QStringLiteral(":/fonts/NotoSansCJKsc-Subset.otf"), texts),
-              QString());
-    EXPECT_EQ(missingCharacters(QStringLiteral(":/fonts/NotoSansMonoCJKsc-Subset.otf"), texts),
-              QString());
+    EXPECT_EQ(missingCharacters(QStringLiteral(":/fonts/CorvellaSansCJKsc.otf"), texts), QString());
+    EXPECT_EQ(missingCharacters(QStringLiteral(":/fonts/CorvellaMonoCJKsc.otf"), texts), QString());
     // A character the window never draws is not in them.
-    EXPECT_FALSE(QRawFont(QStringLiteral(":/fonts/NotoSansCJKsc-Subset.otf"), 12)
+    EXPECT_FALSE(QRawFont(QStringLiteral(":/fonts/CorvellaSansCJKsc.otf"), 12)
                      .supportsCharacter(QChar(0x9F8D)));
 }
 
 TEST(BundledFonts, NameTheFacesTheWindowAsksFor) {
     const BoardForm form;
-    EXPECT_EQ(QRawFont(QStringLiteral(":/fonts/NotoSansMonoCJKsc-Subset.otf"), 12).familyName(),
-              QStringLiteral("Noto Sans Mono CJK SC"));
-    EXPECT_EQ(QRawFont(QStringLiteral(":/fonts/NotoSansCJKsc-Subset.otf"), 12).familyName(),
-              QStringLiteral("Noto Sans CJK SC"));
-    EXPECT_TRUE(QApplication::font().families().contains(QStringLiteral("Noto Sans CJK SC")));
+    EXPECT_EQ(QRawFont(QStringLiteral(":/fonts/CorvellaMonoCJKsc.otf"), 12).familyName(),
+              QStringLiteral("Corvella Mono CJK SC"));
+    EXPECT_EQ(QRawFont(QStringLiteral(":/fonts/CorvellaSansCJKsc.otf"), 12).familyName(),
+              QStringLiteral("Corvella Sans CJK SC"));
+    EXPECT_TRUE(QApplication::font().families().contains(QStringLiteral("Corvella Sans CJK SC")));
 }
 
 } // namespace

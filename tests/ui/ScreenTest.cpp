@@ -120,7 +120,7 @@ TEST_F(Screen, HelpPageIsDrawnInItsColoursWithNoLineWrapped) {
     // 12 px for the wide ones, so the widest line fits and the circled digits
     // stand in one column.
     const QFont font = form.helpPage()->font();
-    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Noto Sans Mono CJK SC"));
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Corvella Mono CJK SC"));
     const QFontMetrics metrics(font);
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("a[")), 12);
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("游●①、　")), 60);

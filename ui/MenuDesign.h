@@ -1,0 +1,33 @@
+#pragma once
+
+#include "GameControl.h"
+#include "MenuItem.h"
+
+#include <QStringList>
+
+#include <array>
+#include <initializer_list>
+
+namespace corvella {
+
+struct ItemDesign {
+    MenuItem item;
+    const char* name;
+    const char* caption;
+    void (GameControl::*command)(); // nullptr: the window's own Help command
+};
+
+struct MenuDesign {
+    const char* name;
+    const char* caption;
+    std::initializer_list<ItemDesign> items;
+};
+
+// The menu bar as designed, in display order. "&" marks an access key;
+// "帮助(P)" has none. Leading spaces belong to the captions.
+extern const std::array<MenuDesign, 5> MenuBar;
+
+// The captions of the menus and their items, with their "&" marks.
+QStringList menuCaptions();
+
+} // namespace corvella
