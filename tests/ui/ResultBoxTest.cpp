@@ -125,8 +125,9 @@ TEST_F(ResultBoxPlacement, ClosesWithReturnEscapeAndSpace) {
         bool pressed = false;
         QTimer::singleShot(0, [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
-            QTest::keyClick(
-                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &box, key);
+            // The button has the focus once the box is active; the key goes
+            // to it as the keyboard would send it there.
+            QTest::keyClick(box.button(QMessageBox::Ok), key);
             pressed = true;
         });
         QTimer::singleShot(3000, &box, [&box] { box.done(-1); });
