@@ -7,6 +7,7 @@
 #include "ResultBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 
@@ -18,6 +19,10 @@ BoardForm::BoardForm(RandomSource* random)
                                                         QPixmap(QStringLiteral(":/black.png")),
                                                         QPixmap(QStringLiteral(":/white.png"))} {
     loadBundledFonts();
+    // The window was made before the fonts: take them now rather than when
+    // the event loop delivers the change, so that nothing is measured in the
+    // old font first.
+    QCoreApplication::sendPostedEvents(this, QEvent::ApplicationFontChange);
     setObjectName(QStringLiteral("BoardForm"));
     setWindowTitle(QStringLiteral("Corvella 1.5"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
