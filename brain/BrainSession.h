@@ -63,9 +63,11 @@ private:
     // once ERROR has been answered.
     std::optional<int> cellArgument(std::string_view arguments, std::string& out) const;
     void reject(std::string_view reason, std::string& out);
+    void writeNoteBefore(std::size_t replyStart, std::string& out);
     void info(std::string_view arguments);
     void note(std::string_view text);
 
+    // BodyCommands.cpp
     void openBody(Body body, std::string_view arguments);
     void collectBodyLine(std::string_view line);
     void finishBody(std::string& out);

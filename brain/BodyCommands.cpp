@@ -1,0 +1,152 @@
+#include "BrainSession.h"
+
+#include "Protocol.h"
+#include "Replies.h"
+
+#include <algorithm>
+
+// The commands whose lines run up to DONE: BOARD, SWAP2BOARD, and those of
+// other managers that the program does not know.
+namespace corvella::brain {
+
+void BrainSession::openBody(Body body, std::string_view arguments) {
+    body_ = body;
+    bodyCells_.fill(0);
+    bodyStones_ = 0;
+    bodyError_.clear();
+    if (!arguments.empty()) {
+        bodyError_ =
+            body == Body::Board ? "BOARD takes no arguments" : "SWAP2BOARD takes no arguments";
+    }
+}
+
+void BrainSession::collectBodyLine(std::string_view line) {
+    if (body_ == Body::Unknown || !bodyError_.empty()) {
+        return;
+    }
+    // BOARD: x,y,f with f 1 for the program's stone and 2 for the opponent's.
+    // SWAP2BOARD: x,y (a field, if given, is not used), black and white
+    // alternating from black.
+    const std::size_t commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+    const std::size_t lastComma = line.rfind(',');
+    const bool hasField = body_ == Body::Board || commas >= 2;
+    if (lastComma == std::string_view::npos) {
+        bodyError_ = body_ == Body::Board ? "BOARD lines are x,y,f" : "expected x,y";
+        return;
+    }
+    std::string why;
+    const std::optional<int> cell =
+        parseCell(hasField ? line.substr(0, lastComma) : line, size_, why);
+    const std::optional<int> field =
+        hasField ? parseNumber(line.substr(lastComma + 1)) : std::optional<int>(0);
+    if (!cell) {
+        bodyError_ = why;
+    } else if (!field) {
+        bodyError_ = body_ == Body::Board ? "BOARD lines are x,y,f" : "expected x,y or x,y,f";
+    } else if (bodyCells_[*cell] != 0) {
+        bodyError_ =
+            body_ == Body::Board ? "BOARD names a cell twice" : "SWAP2BOARD names a cell twice";
+    } else if (body_ == Body::Swap2) {
+        if (bodyStones_ == static_cast<int>(swap2Stones_.size())) {
+            bodyError_ = "SWAP2BOARD takes 0, 3 or 5 stones";
+        } else {
+            bodyCells_[*cell] = 1;
+            swap2Stones_[static_cast<std::size_t>(bodyStones_++)] = *cell;
+        }
+    } else if (*field == 3) {
+        bodyError_ = "continuous games (field 3) are not played";
+    } else if (*field != 1 && *field != 2) {
+        bodyError_ = "the field of a BOARD line is 1 or 2";
+    } else {
+        // Own stones are side 1 of the engine (Board value 2), the
+        // opponent's side 0 (Board value 1).
+        bodyCells_[*cell] = static_cast<std::int8_t>(*field == 1 ? 2 : 1);
+        ++bodyStones_;
+    }
+}
+
+void BrainSession::finishBody(std::string& out) {
+    const Body body = body_;
+    body_ = Body::None;
+    if (body == Body::Unknown) {
+        return;
+    }
+    if (!started_) {
+        error(out, "no game: send START first");
+    } else if (!bodyError_.empty()) {
+        error(out, bodyError_);
+    } else if (body == Body::Board) {
+        finishBoard(out);
+    } else {
+        finishSwap2(out);
+    }
+}
+
+void BrainSession::finishBoard(std::string& out) {
+    if (bodyStones_ == size_ * size_) {
+        error(out, "the board is full: no move is possible");
+        return;
+    }
+    withPosition([&](auto& position) {
+        position.clear();
+        for (int cell = 0; cell < size_ * size_; ++cell) {
+            if (bodyCells_[cell] != 0) {
+                position.placeStone(cell, bodyCells_[cell] - 1);
+            }
+        }
+    });
+    play(out);
+}
+
+// Swap2 with a simple policy on the engine. On an empty body the program
+// opens with black on the centre, white diagonally below right of it and
+// black two columns right of the centre. Given three or five stones (black,
+// white, black ...) it scores the position once with black as its own side
+// and once with white: it takes black (SWAP) when black scores better, and
+// otherwise stays white and places white's next stone as at its level.
+void BrainSession::finishSwap2(std::string& out) {
+    if (bodyStones_ != 0 && bodyStones_ != 3 && bodyStones_ != 5) {
+        error(out, "SWAP2BOARD takes 0, 3 or 5 stones");
+        return;
+    }
+    const int size = size_;
+    if (bodyStones_ == 0) {
+        const int centre = size / 2;
+        const int opening[3] = {size * centre + centre, size * (centre + 1) + centre + 1,
+                                size * centre + centre + 2};
+        withPosition([&](auto& position) {
+            position.clear();
+            position.placeStone(opening[0], 1);
+            position.placeStone(opening[1], 0);
+            position.placeStone(opening[2], 1);
+        });
+        reply(out, formatCell(opening[0], size) + " " + formatCell(opening[1], size) + " " +
+                       formatCell(opening[2], size));
+        return;
+    }
+    const bool takeBlack = withPosition([&](auto& position) {
+        // blackSide: the engine side of black's stones.
+        const auto lay = [&](int blackSide) {
+            position.clear();
+            for (int i = 0; i < bodyStones_; ++i) {
+                position.placeStone(swap2Stones_[static_cast<std::size_t>(i)],
+                                    i % 2 == 0 ? blackSide : 1 - blackSide);
+            }
+            return position.BoardScore;
+        };
+        const double whiteScore = lay(0);
+        const double blackScore = lay(1);
+        if (blackScore > whiteScore) {
+            return true;
+        }
+        lay(0);
+        return false;
+    });
+    if (takeBlack) {
+        reply(out, "SWAP");
+    } else {
+        play(out);
+    }
+}
+
+} // namespace corvella::brain

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvella::brain {
+
+// Appends one reply line.
+inline void reply(std::string& out, std::string_view text) {
+    out += text;
+    out += '\n';
+}
+
+// Appends "ERROR <reason>": a command that failed and changed nothing.
+inline void error(std::string& out, std::string_view reason) {
+    out += "ERROR ";
+    reply(out, reason);
+}
+
+} // namespace corvella::brain
