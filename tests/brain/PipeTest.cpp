@@ -71,7 +71,7 @@ BrainProcess startBrain(const std::vector<std::string>& options = {}) {
     return ::testing::AssertionSuccess();
 }
 
-TEST(PipeBrain, PlaysWholeGamesFromBeginWithTurnsOnBothBoards) {
+TEST(PipeBrain, PlaysWholeGamesToAFullBoardOnBothBoards) {
     for (int size : {15, 20}) {
         for (const char* level : {"beginner", "advanced"}) {
             BrainProcess brain = startBrain({"--level", level, "--seed", "7"});
@@ -80,20 +80,29 @@ TEST(PipeBrain, PlaysWholeGamesFromBeginWithTurnsOnBothBoards) {
             const int cells = size * size;
             std::vector<int> board(static_cast<std::size_t>(cells));
             ASSERT_TRUE(playedOnEmptyCell(brain.ask("BEGIN"), board, size));
-            // The opponent takes the first empty cell in a fixed scrambled order.
+            // The opponent takes the first empty cell in a fixed scrambled order
+            // (97 is prime to both cell counts), until the board is full but
+            // for one cell, which no TURN may take: no reply would be left.
             int moves = 0;
-            for (int k = 0; k < cells && moves < 100; ++k) {
+            int stones = 1;
+            for (int k = 0; k < cells; ++k) {
                 const int cell = (k * 97 + 13) % cells;
                 if (board[static_cast<std::size_t>(cell)] != 0) {
                     continue;
+                }
+                if (cells - stones < 2) {
+                    EXPECT_EQ(brain.ask("TURN " + brain::formatCell(cell, size)),
+                              "ERROR no empty cell would be left for a reply");
+                    break;
                 }
                 board[static_cast<std::size_t>(cell)] = 2;
                 ASSERT_TRUE(playedOnEmptyCell(brain.ask("TURN " + brain::formatCell(cell, size)),
                                               board, size))
                     << size << " " << level << " move " << moves;
                 ++moves;
+                stones += 2;
             }
-            EXPECT_EQ(moves, 100);
+            EXPECT_EQ(moves, (cells - 1) / 2);
             brain.send("END\r\n");
             EXPECT_EQ(brain.waitExit(), 0);
             EXPECT_EQ(brain.unreadOutput(), "");
