@@ -25,11 +25,15 @@ void ResultBox::showEvent(QShowEvent* event) {
         return;
     }
     // The box is not yet framed by the window manager: take its frame to be
-    // as wide as the main window's.
+    // like the main window's, and ask for its client area where that frame
+    // puts it, since a window manager frames a new window around the
+    // position it is given.
     const QRect frame = window->frameGeometry();
     const QSize decoration = frame.size() - window->geometry().size();
-    const QSize boxFrame = size() + decoration;
-    move(resultBoxPosition(frame, boxFrame, window->screen()->availableGeometry()));
+    const QPoint clientOffset = window->geometry().topLeft() - frame.topLeft();
+    const QPoint boxFrame =
+        resultBoxPosition(frame, size() + decoration, window->screen()->availableGeometry());
+    move(boxFrame + clientOffset);
 }
 
 } // namespace corvella
