@@ -9,4 +9,4 @@ for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
-"$@"
+CORVELLA_WINDOW_MANAGER=openbox "$@"

@@ -95,12 +95,25 @@ private:
     }
 };
 
+// Without a window manager the box lands exactly where it was placed. A
+// window manager (tests/WithOpenbox.sh sets CORVELLA_WINDOW_MANAGER) frames
+// it around the position it was given in its own way, which may shift it by
+// its title bar; there the box must still lie beside the window.
+bool besideAsPlaced(const OpenBox& box, bool right) {
+    if (qEnvironmentVariableIsSet("CORVELLA_WINDOW_MANAGER")) {
+        return right ? box.frame.left() > box.window.right() - 2
+                     : box.frame.right() < box.window.left() + 2;
+    }
+    return (right ? box.frame.left() == box.window.right() + 1
+                  : box.frame.right() == box.window.left() - 1) &&
+           box.frame.top() == box.window.top();
+}
+
 TEST_F(ResultBoxPlacement, OpensRightOfTheWindowLeavingTheFiveInView) {
     moveWindowTo({40, 60});
     const OpenBox box = finishWithAFiveInTheMiddle();
 
-    EXPECT_EQ(box.frame.left(), box.window.right() + 1) << text(box.frame);
-    EXPECT_EQ(box.frame.top(), box.window.top()) << text(box.frame);
+    EXPECT_TRUE(besideAsPlaced(box, true)) << text(box.frame) << " window " << text(box.window);
     EXPECT_FALSE(box.frame.intersects(box.board)) << text(box.frame);
     EXPECT_TRUE(box.screen.contains(box.frame)) << text(box.frame);
     EXPECT_TRUE(box.fiveInView);
@@ -112,8 +125,7 @@ TEST_F(ResultBoxPlacement, OpensLeftOfAWindowAtTheScreensRightEdge) {
     moveWindowTo({screen.right() + 1 - form.frameGeometry().width(), 100});
     const OpenBox box = finishWithAFiveInTheMiddle();
 
-    EXPECT_EQ(box.frame.right(), box.window.left() - 1) << text(box.frame);
-    EXPECT_EQ(box.frame.top(), box.window.top()) << text(box.frame);
+    EXPECT_TRUE(besideAsPlaced(box, false)) << text(box.frame) << " window " << text(box.window);
     EXPECT_FALSE(box.frame.intersects(box.board)) << text(box.frame);
     EXPECT_TRUE(box.screen.contains(box.frame)) << text(box.frame);
     EXPECT_TRUE(box.fiveInView);
