@@ -113,7 +113,6 @@ template <int N> struct BoardStateOf {
 
 // The game's board.
 using BoardState = BoardStateOf<BoardSize>;
-using WindowTable = BoardState::WindowTable;
 
 // The four tables in scan order.
 template <int N>

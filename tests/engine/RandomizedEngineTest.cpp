@@ -1,3 +1,4 @@
+#include "BoardSizes.h"
 #include "BoardState.h"
 #include "Stones.h"
 
@@ -15,8 +16,7 @@ namespace {
 // everything as they found it.
 template <typename State> class RandomizedEngine : public ::testing::Test {};
 
-using BoardSizes = ::testing::Types<BoardStateOf<15>, BoardStateOf<20>>;
-TYPED_TEST_SUITE(RandomizedEngine, BoardSizes);
+TYPED_TEST_SUITE(RandomizedEngine, testing::BoardSizes);
 
 TYPED_TEST(RandomizedEngine, TablesStayExactAndSearchesLeaveNoTrace) {
     using State = TypeParam;

@@ -1,3 +1,4 @@
+#include "BoardSizes.h"
 #include "BoardState.h"
 #include "Stones.h"
 
@@ -63,8 +64,7 @@ template <int N> Cell trialStoneMove(BoardStateOf<N>& state, bool advanced) {
 
 template <typename State> class TrialStoneReference : public ::testing::Test {};
 
-using BoardSizes = ::testing::Types<BoardStateOf<15>, BoardStateOf<20>>;
-TYPED_TEST_SUITE(TrialStoneReference, BoardSizes);
+TYPED_TEST_SUITE(TrialStoneReference, testing::BoardSizes);
 
 // Games from the first stone to a full board: each side plays the engine's
 // move or, one time in three, a random empty cell, so positions of every
