@@ -38,7 +38,8 @@ bool looksLikeBodyLine(std::string_view line) {
 
 } // namespace
 
-BrainSession::BrainSession(Level level, std::uint32_t seed) : level_(level), random_(seed) {}
+BrainSession::BrainSession(Level level, std::uint64_t seed)
+    : level_(level), random_(static_cast<std::uint32_t>(seed ^ (seed >> 32))) {}
 
 bool BrainSession::handle(std::string_view line, std::string& out) {
     const bool isInfo = body_ == Body::None && equalsIgnoringCase(firstWord(line), "INFO");

@@ -29,7 +29,9 @@ inline constexpr std::string_view AboutReply =
 // answers "ERROR <reason>" and leaves the position as it was.
 class BrainSession {
 public:
-    BrainSession(Level level, std::uint32_t seed);
+    // Every bit of `seed` counts; a seed below 2^32 gives the same games as
+    // the 32-bit seed it equals.
+    BrainSession(Level level, std::uint64_t seed);
 
     // Handles one line (without its line break). Replies, each ending in
     // "\n", are appended to `out`. False once END was read.

@@ -1,10 +1,9 @@
 // pbrain-corvella: plays five in a row for a tournament manager through the
 // protocol on standard input and output. Options: --level beginner|advanced
-// (default advanced), --seed N (the opening stone's random seed; default the
-// clock).
+// (default advanced), --seed N (the opening stone's random seed, 0 to
+// 2^64 - 1; default the clock), --help.
 #include "BrainSession.h"
 #include "LineSplitter.h"
-#include "Protocol.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -14,10 +13,14 @@
 #endif
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -25,8 +28,18 @@ using corvella::brain::BrainSession;
 using corvella::brain::Level;
 using corvella::brain::LineSplitter;
 
-void usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--level beginner|advanced] [--seed N]\n", program);
+void usage(const char* program, std::FILE* to) {
+    std::fprintf(to, "usage: %s [--level beginner|advanced] [--seed N]\n", program);
+}
+
+// A whole decimal number from 0 to 2^64 - 1, nothing else.
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 bool send(const std::string& replies) {
@@ -59,25 +72,29 @@ bool handleLine(BrainSession& session, const LineSplitter& lines) {
 int main(int argc, char* argv[]) {
     Level level = Level::Advanced;
     auto seed =
-        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--help") == 0) {
+            usage(argv[0], stdout);
+            return 0;
+        }
         if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
             const std::string value = argv[++i];
             if (value != "beginner" && value != "advanced") {
-                usage(argv[0]);
+                usage(argv[0], stderr);
                 return 2;
             }
             level = value == "beginner" ? Level::Beginner : Level::Advanced;
         } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
-            const auto value = corvella::brain::parseNumber(argv[++i]);
+            const auto value = parseSeed(argv[++i]);
             if (!value) {
-                usage(argv[0]);
+                usage(argv[0], stderr);
                 return 2;
             }
-            seed = static_cast<std::uint32_t>(*value);
+            seed = *value;
         } else {
-            usage(argv[0]);
+            usage(argv[0], stderr);
             return 2;
         }
     }

@@ -89,6 +89,7 @@ void BoardForm::munHelp_Click() {
 void BoardForm::showMessage(std::string_view text) {
     ResultBox box(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), this);
     box.exec();
+    activateWindow();
 }
 
 } // namespace corvella

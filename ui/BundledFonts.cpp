@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontInfo>
 
 namespace corvella {
 
@@ -12,12 +11,15 @@ void loadBundledFonts() {
              {":/fonts/CorvellaSansCJKsc.otf", ":/fonts/CorvellaMonoCJKsc.otf"}) {
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         }
-        // Chinese characters come from Corvella Sans CJK SC by name: left to the
-        // system's font fallback they would be drawn from whichever CJK face
-        // it prefers, often a Japanese one with other glyph shapes.
-        // Latin text keeps the face the default font resolves to.
+        // Every character, Latin ones too, comes from Corvella Sans CJK SC
+        // by name: left to the system's fonts they would be drawn from
+        // whichever faces its font set-up prefers, for Chinese often a
+        // Japanese face with other glyph shapes. The hinting is chosen here
+        // for the same reason: light hinting, as Debian's font set-up asks
+        // for, whatever the set-up says.
         QFont font = QApplication::font();
-        font.setFamilies({QFontInfo(font).family(), QStringLiteral("Corvella Sans CJK SC")});
+        font.setFamilies({QStringLiteral("Corvella Sans CJK SC")});
+        font.setHintingPreference(QFont::PreferVerticalHinting);
         QApplication::setFont(font);
         return true;
     }();

@@ -5,11 +5,14 @@
 
 #include <QAbstractButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace corvella {
 
 ResultBox::ResultBox(const QString& text, QWidget* window)
-    : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Corvella"), text, QMessageBox::Ok, window) {
+    : QMessageBox(QMessageBox::NoIcon, QStringLiteral("Corvella"), text, QMessageBox::Ok, window,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowCloseButtonHint) {
     // Some widget styles give dialog buttons a picture; this one is text only.
     QAbstractButton* ok = button(QMessageBox::Ok);
     ok->setText(resultButtonText());
@@ -27,13 +30,33 @@ void ResultBox::showEvent(QShowEvent* event) {
     // The box is not yet framed by the window manager: take its frame to be
     // like the main window's, and ask for its client area where that frame
     // puts it, since a window manager frames a new window around the
-    // position it is given.
-    const QRect frame = window->frameGeometry();
-    const QSize decoration = frame.size() - window->geometry().size();
-    const QPoint clientOffset = window->geometry().topLeft() - frame.topLeft();
+    // position it is given. The main window's frame comes from its native
+    // window, which learns it whenever the window manager sets it; the
+    // widget's own record misses a window manager that started after the
+    // window was shown.
+    const QMargins margins = window->windowHandle()->frameMargins();
+    const QRect frame = window->geometry().marginsAdded(margins);
+    const QSize decoration(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QPoint clientOffset(margins.left(), margins.top());
     const QPoint boxFrame =
         resultBoxPosition(frame, size() + decoration, window->screen()->availableGeometry());
     move(boxFrame + clientOffset);
+}
+
+// Some window managers (openbox) offer to minimise any dialog, whatever it
+// asks for, and minimise its main window with it. The box is not to leave the
+// window: both come back at once, where they were.
+void ResultBox::changeEvent(QEvent* event) {
+    QMessageBox::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) {
+        return;
+    }
+    const QRect where = geometry();
+    if (QWidget* window = parentWidget(); window != nullptr && window->isMinimized()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    setGeometry(where);
 }
 
 } // namespace corvella

@@ -6,15 +6,17 @@ namespace corvella {
 
 // The modal box that announces a result: title "Corvella", the message, one
 // OK button that reads "确定" in any locale and shows its text alone, no
-// icon. It opens beside the window
-// rather than centred over it, so the line that ended the game stays in view
-// while the box is open.
+// icon. It opens beside the window rather than centred over it, so the line
+// that ended the game stays in view while the box is open. To a window
+// manager it is a dialog of the window with a title bar and a close button
+// only, and it cannot be minimised.
 class ResultBox : public QMessageBox {
 public:
     ResultBox(const QString& text, QWidget* window);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace corvella

@@ -110,6 +110,34 @@ TEST(PipeBrain, PlaysWholeGamesToAFullBoardOnBothBoards) {
     }
 }
 
+// --help answers on standard output and succeeds; a bad option or value is
+// refused with status 2 before anything is read; a seed may be any 64-bit
+// unsigned number.
+TEST(PipeBrain, OptionsAreCheckedBeforeThePlayStarts) {
+    const std::string usage = "usage: ";
+    {
+        BrainProcess brain = startBrain({"--help"});
+        EXPECT_EQ(brain.waitExit(), 0);
+        EXPECT_EQ(brain.unreadOutput().find(usage), 0u);
+    }
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--level", "expert"},
+                                                {"--seed", "18446744073709551616"},
+                                                {"--seed", "-1"},
+                                                {"--seed", "12x"},
+                                                {"--seed"},
+                                                {"--colour", "black"}}) {
+        BrainProcess brain = startBrain(bad);
+        EXPECT_EQ(brain.waitExit(), 2) << bad.front() << " " << bad.back();
+        EXPECT_EQ(brain.unreadOutput(), "") << bad.front() << " " << bad.back();
+    }
+    for (const char* seed : {"4294967296", "12345678901", "18446744073709551615"}) {
+        BrainProcess brain = startBrain({"--seed", seed});
+        EXPECT_EQ(brain.ask("START 15"), "OK") << seed;
+        std::vector<int> board(225, 0);
+        EXPECT_TRUE(playedOnEmptyCell(brain.ask("BEGIN"), board, 15)) << seed;
+    }
+}
+
 class PipeBoardReplies : public ::testing::TestWithParam<testing::KnownReply> {};
 
 TEST_P(PipeBoardReplies, AreTheEnginesChoice) {
@@ -178,7 +206,7 @@ TEST(PipeBrain, InfoIsSilentAndMultiLineCommandsGetOneReply) {
     BrainProcess brain = startBrain({"--seed", "5"});
     EXPECT_EQ(brain.ask("START 20"), "OK");
     brain.send("INFO timeout_turn 1000\r\nINFO rule 1\r\n");
-    EXPECT_EQ(brain.readLine(300), std::nullopt);
+    EXPECT_TRUE(brain.silentFor(300));
     EXPECT_EQ(brain.ask("ABOUT"), "MESSAGE Corvella plays freestyle: five or more in a row wins");
     EXPECT_EQ(brain.readLine(), About);
 
@@ -261,7 +289,7 @@ TEST(PipeBrain, AnswersAsTheLinuxProgramDoes) {
         BrainProcess other = startBrain(options);
         ASSERT_TRUE(reference.send(script));
         ASSERT_TRUE(other.send(script));
-        EXPECT_EQ(other.waitExit(20000), 0);
+        EXPECT_EQ(other.waitExit(BrainProcess::FirstReplyMs + 20000), 0);
         EXPECT_EQ(reference.waitExit(), 0);
         const std::string expected = reference.unreadOutput();
         EXPECT_GT(expected.size(), 1000u);

@@ -71,36 +71,29 @@ public:
         return true;
     }
 
+    // How long a reply may take. A newly started process may take many
+    // seconds to write its first byte (Wine sets itself up first); every
+    // later reply is held to a firm limit.
+    static constexpr int FirstReplyMs = 60000;
+    static constexpr int ReplyMs = 5000;
+
     // The next reply line without its line break (LF or CR LF); nullopt when
-    // none comes in time or the output closed.
-    std::optional<std::string> readLine(int timeoutMs = 5000) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
-            const std::size_t end = pending_.find('\n');
-            if (end != std::string::npos) {
-                std::string line = pending_.substr(0, end);
-                pending_.erase(0, end + 1);
-                // A Windows program ends its lines in CR LF.
-                if (!line.empty() && line.back() == '\r') {
-                    line.pop_back();
-                }
+    // none comes in time or the output closed. After a reply failed to come,
+    // every later one fails too: a late line must not pass for the reply to a
+    // later command.
+    std::optional<std::string> readLine() {
+        if (!lost_) {
+            if (auto line = nextLine(heardFrom_ ? ReplyMs : FirstReplyMs)) {
                 return line;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            pollfd p{output_, POLLIN, 0};
-            if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) {
-                return std::nullopt;
-            }
-            char buffer[4096];
-            const ssize_t n = read(output_, buffer, sizeof buffer);
-            if (n <= 0) {
-                return std::nullopt;
-            }
-            pending_.append(buffer, static_cast<std::size_t>(n));
         }
+        lost_ = true;
+        return std::nullopt;
     }
+
+    // True when the process writes nothing for `ms` milliseconds; whatever it
+    // does write is kept for the next readLine.
+    bool silentFor(int ms) { return pending_.empty() && !fill(ms); }
 
     // Sends a command line and reads one reply.
     std::optional<std::string> ask(const std::string& line) {
@@ -118,8 +111,10 @@ public:
     }
 
     // The exit status once the process has ended; nullopt if it is still
-    // running after the timeout or was killed by a signal.
-    std::optional<int> waitExit(int timeoutMs = 5000) {
+    // running after the time a reply may take (or `timeoutMs`) or was killed
+    // by a signal.
+    std::optional<int> waitExit() { return waitExit(heardFrom_ ? ReplyMs : FirstReplyMs); }
+    std::optional<int> waitExit(int timeoutMs) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < deadline) {
@@ -136,13 +131,54 @@ public:
         return std::nullopt;
     }
 
-    // Everything the process wrote that has not been read yet.
-    std::string unreadOutput(int timeoutMs = 100) {
+    // Everything the process wrote that has not been read yet, up to a
+    // pause of `pauseMs`.
+    std::string unreadOutput(int pauseMs = 100) {
         std::string rest;
-        while (const auto line = readLine(timeoutMs)) {
+        while (const auto line = nextLine(pauseMs)) {
             rest += *line + "\n";
         }
         return rest + pending_;
+    }
+
+private:
+    // Reads what the process writes into pending_; false when nothing came
+    // within `timeoutMs` or the output closed.
+    bool fill(int timeoutMs) {
+        pollfd p{output_, POLLIN, 0};
+        if (poll(&p, 1, timeoutMs) <= 0) {
+            return false;
+        }
+        char buffer[4096];
+        const ssize_t n = read(output_, buffer, sizeof buffer);
+        if (n <= 0) {
+            return false;
+        }
+        heardFrom_ = true;
+        pending_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    std::optional<std::string> nextLine(int timeoutMs) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            const std::size_t end = pending_.find('\n');
+            if (end != std::string::npos) {
+                std::string line = pending_.substr(0, end);
+                pending_.erase(0, end + 1);
+                // A Windows program ends its lines in CR LF.
+                if (!line.empty() && line.back() == '\r') {
+                    line.pop_back();
+                }
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !fill(static_cast<int>(left.count()))) {
+                return std::nullopt;
+            }
+        }
     }
 
 private:
@@ -150,6 +186,8 @@ private:
     int input_ = -1;
     int output_ = -1;
     bool exited_ = false;
+    bool heardFrom_ = false;
+    bool lost_ = false;
     std::string pending_;
 };
 

@@ -10,9 +10,9 @@
 
 // Screenshots of every text the window shows, taken from the X server into
 // CORVELLA_SCREEN_DIR: the help page over the board, the open menus and a
-// result box. tests/CompareFontScreens.sh takes them once with the system's
-// fonts and once with a font set-up that has no CJK font at all, and requires
-// the two sets to be identical.
+// result box, and the help page alone. tests/CompareFontScreens.sh takes them
+// with the system's fonts and with font set-ups that have no CJK font or no
+// font at all, and requires every set to be identical.
 namespace corvella {
 namespace {
 
@@ -30,11 +30,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    // The whole screen, so that menus and boxes beside the window are in it.
-    void save(const QString& name) {
+    // The whole screen, so that menus and boxes beside the window are in it,
+    // or the given part of it.
+    void save(const QString& name, const QRect& part = QRect(0, 0, -1, -1)) {
         QApplication::processEvents();
         QTest::qWait(100);
-        const QImage shot = form.screen()->grabWindow(0).toImage();
+        const QImage shot =
+            form.screen()->grabWindow(0, part.x(), part.y(), part.width(), part.height()).toImage();
         ASSERT_FALSE(shot.isNull());
         ASSERT_TRUE(shot.save(QDir(directory).filePath(name + QStringLiteral(".png"))));
     }
@@ -47,6 +49,8 @@ protected:
 
 TEST_F(FontScreens, HelpPageMenusAndResultBox) {
     save(QStringLiteral("help"));
+    save(QStringLiteral("help-page"),
+         QRect(form.boardArea()->mapToGlobal(QPoint(0, 0)), form.boardArea()->size()));
     const QList<QAction*> menus = form.menuBar()->actions();
     for (int i = 0; i < menus.size(); ++i) {
         QMenu* menu = menus[i]->menu();

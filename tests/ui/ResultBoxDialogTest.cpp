@@ -1,0 +1,205 @@
+#include "FixedRandom.h"
+#include "WindowDriver.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// The result box as the X server and a window manager see it: a dialog of
+// the window with a title and a close button only, that stays beside the
+// window and hands the keyboard back to it when it closes. These run without
+// a window manager and under openbox (tests/WithOpenbox.sh sets
+// CORVELLA_WINDOW_MANAGER); ResultBoxUnderALateWindowManager starts openbox
+// itself once the window is up.
+namespace corvella {
+namespace {
+
+using testing::WindowDriver;
+
+bool underWindowManager() {
+    return qEnvironmentVariableIsSet("CORVELLA_WINDOW_MANAGER");
+}
+
+// Runs an X tool (xprop, xdotool) and returns what it printed, letting the
+// window's events through meanwhile.
+QString x11Tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000))
+        << program.toStdString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QString windowId(const QWidget& widget) {
+    return QString::number(widget.winId());
+}
+
+// The value of an X property of a window as xprop prints it, after the
+// name and " = " or ": ".
+QString property(const QWidget& widget, const char* name) {
+    const QString line =
+        x11Tool(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-id"),
+                                          windowId(widget), QString::fromLatin1(name)});
+    static const QRegularExpression value(QStringLiteral("^[A-Z_]+(?: = |: )(.*)$"));
+    return value.match(line).captured(1);
+}
+
+// Whether the X server shows the window (it is mapped and not minimised).
+bool viewable(const QWidget& widget) {
+    return x11Tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId(widget)})
+        .contains(QStringLiteral("Map State: IsViewable"));
+}
+
+class ResultBoxDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.move(40, 60);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // Ends a two-player game with side 0's five on row 7 and hands the open,
+    // painted box to `whileOpen`, which closes it as it likes. A box that is
+    // still open 10 s later is closed and the test fails.
+    void withResultBox(const std::function<void(QMessageBox&)>& whileOpen) {
+        driver.choose(MenuItem::mnuHuman);
+        driver.choose(MenuItem::mnuStart);
+        QMessageBox* seen = nullptr;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (seen != nullptr || box == nullptr || !box->isVisible()) {
+                return;
+            }
+            seen = box;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+            QTest::qWait(200);
+            QTimer::singleShot(10000, box, [box] {
+                ADD_FAILURE() << "the result box was left open";
+                box->done(QMessageBox::Ok);
+            });
+            whileOpen(*box);
+        });
+        poll.start();
+        for (int cell : {110, 125, 111, 126, 112, 127, 113, 128, 114}) {
+            driver.clickCell(cell);
+        }
+        EXPECT_NE(seen, nullptr) << "no result box opened";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+
+    testing::FixedRandom random{{0.5f}};
+    BoardForm form{&random};
+    WindowDriver driver{form};
+};
+
+TEST_F(ResultBoxDialog, IsADialogOfTheWindowWithATitleAndACloseButtonOnly) {
+    withResultBox([&](QMessageBox& box) {
+        EXPECT_TRUE(property(box, "_NET_WM_WINDOW_TYPE").startsWith("_NET_WM_WINDOW_TYPE_DIALOG"));
+        EXPECT_TRUE(property(box, "WM_TRANSIENT_FOR")
+                        .endsWith(QStringLiteral("0x%1").arg(form.winId(), 0, 16)));
+        EXPECT_EQ(property(box, "_NET_WM_NAME"), QStringLiteral("\"Corvella\""));
+        // Motif hints: flags, functions, decorations. Functions: move and
+        // close, not all and no minimise or maximise; decorations: a title and
+        // no minimise or maximise button.
+        const QStringList motif = property(box, "_MOTIF_WM_HINTS").split(QStringLiteral(", "));
+        ASSERT_GE(motif.size(), 3) << motif.join(' ').toStdString();
+        const uint functions = motif[1].toUInt(nullptr, 16);
+        const uint decorations = motif[2].toUInt(nullptr, 16);
+        EXPECT_EQ(functions & (0x01 | 0x04 | 0x08 | 0x10 | 0x20), 0x04u | 0x20u)
+            << motif.join(' ').toStdString();
+        EXPECT_EQ(decorations & (0x08 | 0x20 | 0x40), 0x08u) << motif.join(' ').toStdString();
+        if (underWindowManager()) {
+            // What the window manager offers for it: the title bar and close,
+            // no maximise or resize.
+            const QString actions = property(box, "_NET_WM_ALLOWED_ACTIONS");
+            EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
+            EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE"))) << actions.toStdString();
+            EXPECT_FALSE(actions.contains(QStringLiteral("RESIZE"))) << actions.toStdString();
+            EXPECT_GT(box.windowHandle()->frameMargins().top(),
+                      box.windowHandle()->frameMargins().bottom());
+        }
+        QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_Return);
+    });
+}
+
+// A window manager may still offer to minimise a dialog (openbox does, and
+// minimises the window with it); the box and the window stay in view, the
+// box where it was.
+TEST_F(ResultBoxDialog, CannotBeMinimisedAwayFromTheWindow) {
+    withResultBox([&](QMessageBox& box) {
+        const QRect boxBefore = box.frameGeometry();
+        const QRect windowBefore = form.frameGeometry();
+        x11Tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowId(box)});
+        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewable(box) && viewable(form); }, 3000))
+            << "box " << viewable(box) << " window " << viewable(form);
+        EXPECT_EQ(box.frameGeometry(), boxBefore);
+        EXPECT_EQ(form.frameGeometry(), windowBefore);
+        EXPECT_FALSE(box.isMinimized());
+        EXPECT_FALSE(form.isMinimized());
+        QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_Return);
+    });
+}
+
+// Return typed on the keyboard closes the box; the window then has the
+// keyboard focus, so that Alt+G typed next opens the Game menu.
+TEST_F(ResultBoxDialog, GivesTheKeyboardBackToTheWindowWhenItCloses) {
+    withResultBox([&](QMessageBox& box) {
+        EXPECT_EQ(x11Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}),
+                  windowId(box));
+        x11Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return x11Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) ==
+               windowId(form);
+    }));
+    x11Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+g")});
+    QMenu* game = form.menuBar()->actions().front()->menu();
+    EXPECT_TRUE(QTest::qWaitFor([game] { return game->isVisible(); }, 3000));
+    game->close();
+}
+
+// A window manager that starts after the window is up frames it without
+// Qt's widget learning the frame; the box must still keep off the board.
+using ResultBoxUnderALateWindowManager = ResultBoxDialog;
+
+TEST_F(ResultBoxUnderALateWindowManager, KeepsOffTheBoard) {
+    QProcess openbox;
+    openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    ASSERT_TRUE(openbox.waitForStarted());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !property(form, "_NET_FRAME_EXTENTS").isEmpty(); }, 10000));
+    QTest::qWait(300);
+
+    withResultBox([&](QMessageBox& box) {
+        // Every pixel of the board on the screen is the window's own.
+        const QRect board(form.boardArea()->mapToGlobal(QPoint(0, 0)), QSize(334, 334));
+        const QImage screen =
+            form.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn =
+            form.boardArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int covered = 0;
+        for (int y = 0; y < board.height(); ++y) {
+            for (int x = 0; x < board.width(); ++x) {
+                covered += screen.pixel(board.topLeft() + QPoint(x, y)) != drawn.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(covered, 0) << "box frame at " << box.frameGeometry().x() << ","
+                              << box.frameGeometry().y();
+        QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_Return);
+    });
+    openbox.terminate();
+    openbox.waitForFinished();
+}
+
+} // namespace
+} // namespace corvella
