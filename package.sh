@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the Debian package of Corvella (both programs, launcher entry, icons,
 # AppStream metainfo, man pages) with dpkg-buildpackage and leaves the .deb in
 # dist/. Installs what it needs with apt-get, as run.sh and test.sh do.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
+echo "== Checking the Debian packages it needs"
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
 # The package is built from a copy of the sources, so that the build leaves
@@ -13,13 +17,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source="$work/corvella-1.5"
 mkdir "$source"
+echo "== Copying the sources to $source"
 tar -C . --exclude='./build*' --exclude=./dist --exclude=./screenshots --exclude=./.git -cf - . |
     tar -C "$source" -xf -
-(cd "$source" && dpkg-buildpackage -b -us -uc -j"$(nproc)" >"$work/build.log" 2>&1) || {
+# The build's log goes to a file; each debhelper step it starts (configure,
+# build, install, packaging) is shown as it starts.
+echo "== Building the package with dpkg-buildpackage (a few minutes)"
+(cd "$source" && dpkg-buildpackage -b -us -uc -j"$(nproc)" 2>&1) | tee "$work/build.log" |
+    sed -un 's/^   \(dh_[a-z_]*\).*/   \1/p' || {
     tail -n 40 "$work/build.log" >&2
     exit 1
 }
 
+echo "== Moving the package to dist/"
 mkdir -p dist
 rm -f dist/corvella_*.deb
 mv "$work"/corvella_*.deb dist/

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the game and starts it. Without a display it starts the game on a
 # virtual X display (Xvfb), saves a screenshot of the window and keeps the game
 # running until interrupted.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
+echo "== Checking the Debian packages it needs"
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
 
+echo "== Configuring the build (build-run)"
 cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DCORVELLA_TESTS=OFF >/dev/null
+echo "== Building the game"
 cmake --build build-run -j"$(nproc)" --target corvella
 game=build-run/app/corvella
+echo "== Starting the game"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$game"

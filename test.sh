@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a formatting check, the Windows
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Builds everything and runs every test: the licence and formatting checks, the Windows
 # protocol player (MinGW-w64), the release build with its tests (the Windows
 # player's under Wine among them), a sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) of the tests without the window, the fuzz
@@ -7,36 +10,45 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
+echo "== Checking the Debian packages it needs"
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
     "${PACKAGE_PACKAGES[@]}"
 
 jobs=$(nproc)
 
+echo "== Licences (reuse lint)"
+reuse lint --quiet || { reuse lint; exit 1; }
+
 echo "== Formatting"
 find app bench brain engine fuzz game tests tools ui -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
-echo "== Windows protocol player (MinGW-w64)"
+echo "== Windows protocol player (MinGW-w64): configuring and building"
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
     -DCORVELLA_WINDOW=OFF -DCORVELLA_TESTS=OFF -DCORVELLA_BENCH=OFF >/dev/null
 cmake --build build-windows -j"$jobs" --target pbrain-corvella
 
-echo "== Release build"
+echo "== Release build: configuring"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release \
     -DCORVELLA_WINDOWS_BRAIN="$PWD/build-windows/brain/pbrain-corvella.exe" >/dev/null
+echo "== Release build: building"
 cmake --build build -j"$jobs"
+echo "== Release build: testing"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== Sanitizer build"
+echo "== Sanitizer build: configuring and building"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLA_SANITIZE=ON \
     -DCORVELLA_WINDOW=OFF -DCORVELLA_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
+echo "== Sanitizer build: testing"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-echo "== Fuzz build (clang, libFuzzer)"
+echo "== Fuzz build (clang, libFuzzer): configuring and building"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLA_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
+echo "== Fuzz build: fuzzing"
 ctest --test-dir build-fuzz --output-on-failure
 
-echo "== Debian package"
+echo "== Debian package: packaging"
 ./package.sh
+echo "== Debian package: checking"
 tests/CheckPackage.sh

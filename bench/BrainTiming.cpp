@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times pbrain-corvella through its pipes, as a tournament manager sees it:
 // process start to "OK" for START 15, and the reply time of each TURN over
 // 100-move games on both board sizes. Usage: brain_timing [PROGRAM [ARGUMENTS]],

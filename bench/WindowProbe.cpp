@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures the window for bench/window_figures.sh. Modes:
 //   game  - start-up of the game's window: prints the wall-clock time (ns since
 //           the epoch) when its first frame is painted, and the resident memory

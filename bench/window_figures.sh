@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Start-up to the first painted frame and resident memory of the game's window
 # against a bare Qt window with a menu bar, and the time from a click to the
 # computer's stone painted. Runs on a virtual X display. Usage:

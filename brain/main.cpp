@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // pbrain-corvella: plays five in a row for a tournament manager through the
 // protocol on standard input and output. Options: --level beginner|advanced
 // (default advanced), --seed N (the opening stone's random seed, 0 to

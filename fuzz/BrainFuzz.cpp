@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target over the protocol player: any bytes, cut into lines as the
 // program cuts its input, through the same session. It stops at the first
 // reply that breaks the rules: a malformed line, a stone on an occupied cell,

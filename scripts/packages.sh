@@ -1,9 +1,12 @@
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Debian packages, by what needs them. Sourced by run.sh and test.sh.
 BUILD_PACKAGES=(cmake make g++ pkg-config zlib1g-dev qt6-base-dev libgl-dev)
 RUN_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 # fonts-noto-cjk gives the system CJK fonts that the window's own fonts are
 # compared with.
-TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox desktop-file-utils clang-format clang libclang-rt-14-dev libfuzzer-14-dev
+TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox desktop-file-utils reuse clang-format clang libclang-rt-14-dev libfuzzer-14-dev
     g++-mingw-w64-x86-64-posix wine wine64)
 PACKAGE_PACKAGES=(dpkg-dev debhelper lintian appstream desktop-file-utils)
 # For tools/make_font_subsets.sh only.

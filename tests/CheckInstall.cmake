@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into a fresh temporary prefix and checks that the program,
 # its launcher entry and its icons land where a Linux desktop looks for them.
 # Run as: cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Checks the Debian package that package.sh left in dist/: lintian finds no
-# error and no warning, the metainfo and the launcher entry validate, and the
+# tag at all, the metainfo and the launcher entry validate, and the
 # programs unpacked into a temporary folder run there: the game shows its help
 # page on a virtual X display, and pbrain-corvella answers START 15 with OK.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(ls dist/corvella_*.deb)
 
+# Not a single tag, informational and pedantic ones included.
 echo "lintian:"
-lintian --allow-root --fail-on error,warning "$deb"
+tags=$(lintian --allow-root --display-info --pedantic --fail-on none "$deb")
+if [ -n "$tags" ]; then
+    echo "$tags" >&2
+    exit 1
+fi
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT

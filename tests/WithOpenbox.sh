@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs a command on the current X display under the openbox window manager,
 # started first and stopped after. Usage: WithOpenbox.sh COMMAND [ARGUMENTS]
 set -euo pipefail

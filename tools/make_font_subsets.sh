@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Makes the fonts built into the window: subsets of Noto Sans CJK SC (menus,
 # messages, the result box) and Noto Sans Mono CJK SC (the help page) that
 # hold the characters the window draws and printable ASCII, cut with
@@ -39,8 +42,9 @@ for face in "Noto Sans CJK SC:Corvella Sans CJK SC:CorvellaSansCJKsc.otf" \
     /usr/bin/python3 tools/rename_font.py "$out/$file" "$renamed"
 done
 
-# The SIL Open Font License 1.1 as Debian's copyright file gives it.
+# The SIL Open Font License 1.1 as Debian's copyright file gives it, where
+# the project keeps its licence texts.
 awk 'previous == "" && /^License: SIL-1.1$/ { inside = 1; next }
      inside && !/^ / { exit }
      inside { sub(/^ /, ""); if ($0 == ".") $0 = ""; print }
-     { previous = $0 }' "$copyright" >"$out/OFL.txt"
+     { previous = $0 }' "$copyright" >LICENSES/OFL-1.1.txt

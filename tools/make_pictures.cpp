@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes board.png, black.png, white.png, icon.png and icon-128.png into the
 // given folder.
 #include "Pictures.h"

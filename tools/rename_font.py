@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Gives a font file the family name of its own, so that the program finds
 the faces it carries and never a system font of the same name.
 Usage: rename_font.py FONT_FILE FAMILY"""
