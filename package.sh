@@ -24,7 +24,7 @@ tar -C . --exclude='./build*' --exclude=./dist --exclude=./screenshots --exclude
 # build, install, packaging) is shown as it starts.
 echo "== Building the package with dpkg-buildpackage (a few minutes)"
 (cd "$source" && dpkg-buildpackage -b -us -uc -j"$(nproc)" 2>&1) | tee "$work/build.log" |
-    sed -un 's/^   \(dh_[a-z_]*\).*/   \1/p' || {
+    sed -un 's/^   \(dh_[a-z0-9_]*\).*/   \1/p' || {
     tail -n 40 "$work/build.log" >&2
     exit 1
 }
