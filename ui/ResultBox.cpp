@@ -38,12 +38,10 @@ void ResultBox::showEvent(QShowEvent* event) {
     // widget's own record misses a window manager that started after the
     // window was shown.
     const QMargins margins = window->windowHandle()->frameMargins();
-    const QRect frame = window->geometry().marginsAdded(margins);
-    const QSize decoration(margins.left() + margins.right(), margins.top() + margins.bottom());
-    const QPoint clientOffset(margins.left(), margins.top());
     const QPoint boxFrame =
-        resultBoxPosition(frame, size() + decoration, window->screen()->availableGeometry());
-    move(boxFrame + clientOffset);
+        resultBoxPosition(window->geometry().marginsAdded(margins), size().grownBy(margins),
+                          window->screen()->availableGeometry());
+    move(boxFrame + QPoint(margins.left(), margins.top()));
 }
 
 // Some window managers (openbox) offer to minimise any dialog, whatever it

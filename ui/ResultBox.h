@@ -12,7 +12,7 @@ namespace corvella {
 // icon. It opens beside the window rather than centred over it, so the line
 // that ended the game stays in view while the box is open. To a window
 // manager it is a dialog of the window with a title bar and a close button
-// only, and it cannot be minimised.
+// only, and it does not stay minimised.
 class ResultBox : public QMessageBox {
 public:
     ResultBox(const QString& text, QWidget* window);

@@ -184,7 +184,6 @@ private:
         }
     }
 
-private:
     pid_t pid_ = -1;
     int input_ = -1;
     int output_ = -1;

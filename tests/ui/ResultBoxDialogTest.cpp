@@ -69,33 +69,14 @@ protected:
     }
 
     // Ends a two-player game with side 0's five on row 7 and hands the open,
-    // painted box to `whileOpen`, which closes it as it likes. A box that is
-    // still open 10 s later is closed and the test fails.
+    // painted box to `whileOpen`; the box is closed with its button if
+    // `whileOpen` leaves it open.
     void withResultBox(const std::function<void(QMessageBox&)>& whileOpen) {
         driver.choose(MenuItem::mnuHuman);
         driver.choose(MenuItem::mnuStart);
-        QMessageBox* seen = nullptr;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (seen != nullptr || box == nullptr || !box->isVisible()) {
-                return;
-            }
-            seen = box;
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
-            QTest::qWait(200);
-            QTimer::singleShot(10000, box, [box] {
-                ADD_FAILURE() << "the result box was left open";
-                box->done(QMessageBox::Ok);
-            });
-            whileOpen(*box);
-        });
-        poll.start();
-        for (int cell : {110, 125, 111, 126, 112, 127, 113, 128, 114}) {
-            driver.clickCell(cell);
-        }
-        EXPECT_NE(seen, nullptr) << "no result box opened";
+        EXPECT_TRUE(driver.clickCellsLookingAtTheResult(
+            {110, 125, 111, 126, 112, 127, 113, 128, 114}, whileOpen))
+            << "no result box opened";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 
@@ -160,6 +141,7 @@ TEST_F(ResultBoxDialog, GivesTheKeyboardBackToTheWindowWhenItCloses) {
         EXPECT_EQ(x11Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}),
                   windowId(box));
         x11Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        EXPECT_TRUE(QTest::qWaitFor([&box] { return !box.isVisible(); }, 3000));
     });
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return x11Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) ==

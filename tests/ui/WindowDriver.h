@@ -84,7 +84,7 @@ struct WindowDriver {
 
     // Clicks the cells in turn. The first result box that opens meanwhile is
     // handed to `look` once it is painted on the screen, then closed with its
-    // button. False when no box opened.
+    // button unless `look` closed it. False when no box opened.
     bool clickCellsLookingAtTheResult(std::initializer_list<int> cells,
                                       const std::function<void(QMessageBox&)>& look) const {
         bool looked = false;
@@ -99,7 +99,9 @@ struct WindowDriver {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
             QTest::qWait(150);
             look(*box);
-            box->buttons().front()->click();
+            if (box->isVisible()) {
+                box->buttons().front()->click();
+            }
         });
         poll.start();
         for (int cell : cells) {
