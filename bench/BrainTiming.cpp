@@ -7,7 +7,7 @@
 // for example `brain_timing wine build-windows/brain/pbrain-corvella.exe`.
 #include "BrainProcess.h"
 #include "Cell.h"
-#include "Protocol.h"
+#include "ProtocolText.h"
 
 #include <algorithm>
 #include <array>

@@ -3,63 +3,53 @@
 
 #include "BrainSession.h"
 
-#include "Protocol.h"
+#include "ProtocolText.h"
 #include "Replies.h"
 
 #include <algorithm>
 
-// The commands whose lines run up to DONE: BOARD, SWAP2BOARD, and those of
-// other managers that the program does not know.
+// The commands whose lines run up to DONE: BOARD and SWAP2BOARD.
 namespace corvella::brain {
 
-void BrainSession::openBody(Body body, std::string_view arguments) {
-    body_ = body;
-    bodyCells_.fill(0);
-    bodyStones_ = 0;
-    bodyError_.clear();
-    if (!arguments.empty()) {
-        bodyError_ =
-            body == Body::Board ? "BOARD takes no arguments" : "SWAP2BOARD takes no arguments";
+namespace {
+
+constexpr std::string_view Swap2StoneCount = "SWAP2BOARD takes 0, 3 or 5 stones";
+
+} // namespace
+
+std::optional<int> BrainSession::bodyCell(std::string_view cellText, std::optional<int> field,
+                                          std::string_view fieldFault) {
+    std::string why;
+    const std::optional<int> cell = parseCell(cellText, size_, why);
+    if (!cell) {
+        bodyFault_ = why;
+    } else if (!field) {
+        bodyFault_ = fieldFault;
+    } else if (bodyCells_[*cell] != 0) {
+        bodyFault_ = std::string(bodyCommand_->name) + " names a cell twice";
+    } else {
+        return cell;
     }
+    return std::nullopt;
 }
 
-void BrainSession::collectBodyLine(std::string_view line) {
-    if (body_ == Body::Unknown || !bodyError_.empty()) {
-        return;
-    }
-    // BOARD: x,y,f with f 1 for the program's stone and 2 for the opponent's.
-    // SWAP2BOARD: x,y (a field, if given, is not used), black and white
-    // alternating from black.
-    const std::size_t commas = static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+// BOARD: x,y,f with f 1 for the program's stone and 2 for the opponent's.
+void BrainSession::boardLine(std::string_view line) {
+    constexpr std::string_view form = "BOARD lines are x,y,f";
     const std::size_t lastComma = line.rfind(',');
-    const bool hasField = body_ == Body::Board || commas >= 2;
     if (lastComma == std::string_view::npos) {
-        bodyError_ = body_ == Body::Board ? "BOARD lines are x,y,f" : "expected x,y";
+        bodyFault_ = form;
         return;
     }
-    std::string why;
-    const std::optional<int> cell =
-        parseCell(hasField ? line.substr(0, lastComma) : line, size_, why);
-    const std::optional<int> field =
-        hasField ? parseNumber(line.substr(lastComma + 1)) : std::optional<int>(0);
+    const std::optional<int> field = parseNumber(line.substr(lastComma + 1));
+    const std::optional<int> cell = bodyCell(line.substr(0, lastComma), field, form);
     if (!cell) {
-        bodyError_ = why;
-    } else if (!field) {
-        bodyError_ = body_ == Body::Board ? "BOARD lines are x,y,f" : "expected x,y or x,y,f";
-    } else if (bodyCells_[*cell] != 0) {
-        bodyError_ =
-            body_ == Body::Board ? "BOARD names a cell twice" : "SWAP2BOARD names a cell twice";
-    } else if (body_ == Body::Swap2) {
-        if (bodyStones_ == static_cast<int>(swap2Stones_.size())) {
-            bodyError_ = "SWAP2BOARD takes 0, 3 or 5 stones";
-        } else {
-            bodyCells_[*cell] = 1;
-            swap2Stones_[static_cast<std::size_t>(bodyStones_++)] = *cell;
-        }
-    } else if (*field == 3) {
-        bodyError_ = "continuous games (field 3) are not played";
+        return;
+    }
+    if (*field == 3) {
+        bodyFault_ = "continuous games (field 3) are not played";
     } else if (*field != 1 && *field != 2) {
-        bodyError_ = "the field of a BOARD line is 1 or 2";
+        bodyFault_ = "the field of a BOARD line is 1 or 2";
     } else {
         // Own stones are side 1 of the engine (Board value 2), the
         // opponent's side 0 (Board value 1).
@@ -68,24 +58,31 @@ void BrainSession::collectBodyLine(std::string_view line) {
     }
 }
 
-void BrainSession::finishBody(std::string& out) {
-    const Body body = body_;
-    body_ = Body::None;
-    if (body == Body::Unknown) {
+// SWAP2BOARD: x,y (a field, if given, is not used), black and white
+// alternating from black.
+void BrainSession::swap2Line(std::string_view line) {
+    const std::size_t lastComma = line.rfind(',');
+    if (lastComma == std::string_view::npos) {
+        bodyFault_ = "expected x,y";
         return;
     }
-    if (!started_) {
-        error(out, "no game: send START first");
-    } else if (!bodyError_.empty()) {
-        error(out, bodyError_);
-    } else if (body == Body::Board) {
-        finishBoard(out);
+    const bool hasField = std::count(line.begin(), line.end(), ',') >= 2;
+    const std::optional<int> field =
+        hasField ? parseNumber(line.substr(lastComma + 1)) : std::optional<int>(0);
+    const std::optional<int> cell =
+        bodyCell(hasField ? line.substr(0, lastComma) : line, field, "expected x,y or x,y,f");
+    if (!cell) {
+        return;
+    }
+    if (bodyStones_ == static_cast<int>(swap2Stones_.size())) {
+        bodyFault_ = Swap2StoneCount;
     } else {
-        finishSwap2(out);
+        bodyCells_[*cell] = 1;
+        swap2Stones_[static_cast<std::size_t>(bodyStones_++)] = *cell;
     }
 }
 
-void BrainSession::finishBoard(std::string& out) {
+void BrainSession::finishBoard(std::string_view, std::string& out) {
     if (bodyStones_ == size_ * size_) {
         error(out, "the board is full: no move is possible");
         return;
@@ -107,9 +104,9 @@ void BrainSession::finishBoard(std::string& out) {
 // white, black ...) it scores the position once with black as its own side
 // and once with white: it takes black (SWAP) when black scores better, and
 // otherwise stays white and places white's next stone as at its level.
-void BrainSession::finishSwap2(std::string& out) {
+void BrainSession::finishSwap2(std::string_view, std::string& out) {
     if (bodyStones_ != 0 && bodyStones_ != 3 && bodyStones_ != 5) {
-        error(out, "SWAP2BOARD takes 0, 3 or 5 stones");
+        error(out, Swap2StoneCount);
         return;
     }
     const int size = size_;

@@ -27,8 +27,8 @@
 
 namespace {
 
+using corvella::Level;
 using corvella::brain::BrainSession;
-using corvella::brain::Level;
 using corvella::brain::LineSplitter;
 
 void usage(const char* program, std::FILE* to) {

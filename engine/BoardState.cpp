@@ -47,15 +47,13 @@ template <int N> void BoardStateOf<N>::LineGen(int ij, int Piece) {
     });
 }
 
-template void BoardStateOf<15>::clear();
-template void BoardStateOf<20>::clear();
-template bool BoardStateOf<15>::operator==(const BoardStateOf&) const;
-template bool BoardStateOf<20>::operator==(const BoardStateOf&) const;
-template void BoardStateOf<15>::placeStone(int, int);
-template void BoardStateOf<20>::placeStone(int, int);
-template void BoardStateOf<15>::removeStone(int);
-template void BoardStateOf<20>::removeStone(int);
-template void BoardStateOf<15>::LineGen(int, int);
-template void BoardStateOf<20>::LineGen(int, int);
+#define INSTANTIATE(N)                                                                             \
+    template void BoardStateOf<N>::clear();                                                        \
+    template bool BoardStateOf<N>::operator==(const BoardStateOf&) const;                          \
+    template void BoardStateOf<N>::placeStone(int, int);                                           \
+    template void BoardStateOf<N>::removeStone(int);                                               \
+    template void BoardStateOf<N>::LineGen(int, int);
+CORVELLA_FOR_EACH_BOARD_SIZE(INSTANTIATE)
+#undef INSTANTIATE
 
 } // namespace corvella

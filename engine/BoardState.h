@@ -138,7 +138,7 @@ inline double scoreFromBoard(const BoardCells& Board) {
     return scoreFromBoard<BoardSize>(Board);
 }
 
-// The member functions are compiled for the two sizes, 15 and 20, in the
-// engine's own files.
+// The member functions are compiled for each board size in the engine's own
+// files.
 
 } // namespace corvella

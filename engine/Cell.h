@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "BoardSizes.h"
+
 #include <cstdint>
 
 namespace corvella {
@@ -19,8 +21,7 @@ constexpr int sideWeight(int side) {
 inline constexpr int Side0Weight = sideWeight(0);
 inline constexpr int Side1Weight = sideWeight(1);
 
-// The cells of a board of N x N points. The engine plays on 15 x 15 (the
-// game) and 20 x 20 (tournaments); everything else is the same on both.
+// The cells of a board of N x N points.
 template <int N> struct Geometry {
     static constexpr int Size = N;
     static constexpr int CellCount = N * N;
@@ -38,7 +39,6 @@ template <int N> struct Geometry {
 
 // The game's board: 15 x 15, cells 0..224, no-cell value 225, five codes 226
 // and 231.
-inline constexpr int BoardSize = 15;
 using GameGeometry = Geometry<BoardSize>;
 inline constexpr int CellCount = GameGeometry::CellCount;
 inline constexpr Cell NoCell = GameGeometry::NoCell;

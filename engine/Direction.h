@@ -20,7 +20,7 @@ inline constexpr std::array<int, 4> DirectionStep = DirectionStepOf<BoardSize>;
 
 // Whether `start` begins a window of five that lies wholly on the board.
 // Index arithmetic alone would wrap from one row into the next.
-template <int N = BoardSize> constexpr bool isWindowStart(Direction direction, int start) {
+template <int N> constexpr bool isWindowStart(Direction direction, int start) {
     constexpr int last = Geometry<N>::LastStart;
     const int row = Geometry<N>::rowOf(start);
     const int column = Geometry<N>::columnOf(start);
@@ -39,7 +39,7 @@ template <int N = BoardSize> constexpr bool isWindowStart(Direction direction, i
 
 // Whether the cell one step past the window that starts at `start` is on the
 // board and on the same line.
-template <int N = BoardSize> constexpr bool hasCellBeyond(Direction direction, int start) {
+template <int N> constexpr bool hasCellBeyond(Direction direction, int start) {
     constexpr int last = Geometry<N>::LastStart;
     const int row = Geometry<N>::rowOf(start);
     const int column = Geometry<N>::columnOf(start);

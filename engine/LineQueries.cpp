@@ -66,9 +66,10 @@ template <int N> Cell BoardStateOf<N>::linethree(int Piece) {
     return Cells::NoCell;
 }
 
-template Cell BoardStateOf<15>::LineWin(int) const;
-template Cell BoardStateOf<20>::LineWin(int) const;
-template Cell BoardStateOf<15>::linethree(int);
-template Cell BoardStateOf<20>::linethree(int);
+#define INSTANTIATE(N)                                                                             \
+    template Cell BoardStateOf<N>::LineWin(int) const;                                             \
+    template Cell BoardStateOf<N>::linethree(int);
+CORVELLA_FOR_EACH_BOARD_SIZE(INSTANTIATE)
+#undef INSTANTIATE
 
 } // namespace corvella

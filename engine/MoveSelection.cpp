@@ -78,13 +78,12 @@ template <int N> Cell BoardStateOf<N>::Attempt() {
     return FindBlank();
 }
 
-template int BoardStateOf<15>::trialGain(int) const;
-template int BoardStateOf<20>::trialGain(int) const;
-template Cell BoardStateOf<15>::FindBlank() const;
-template Cell BoardStateOf<20>::FindBlank() const;
-template Cell BoardStateOf<15>::Defend() const;
-template Cell BoardStateOf<20>::Defend() const;
-template Cell BoardStateOf<15>::Attempt();
-template Cell BoardStateOf<20>::Attempt();
+#define INSTANTIATE(N)                                                                             \
+    template int BoardStateOf<N>::trialGain(int) const;                                            \
+    template Cell BoardStateOf<N>::FindBlank() const;                                              \
+    template Cell BoardStateOf<N>::Defend() const;                                                 \
+    template Cell BoardStateOf<N>::Attempt();
+CORVELLA_FOR_EACH_BOARD_SIZE(INSTANTIATE)
+#undef INSTANTIATE
 
 } // namespace corvella

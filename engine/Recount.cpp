@@ -45,9 +45,10 @@ template <int N> double scoreFromBoard(const BoardCellsOf<N>& Board) {
     return score;
 }
 
-template BoardStateOf<15> BoardStateOf<15>::recounted() const;
-template BoardStateOf<20> BoardStateOf<20>::recounted() const;
-template double scoreFromBoard<15>(const BoardCellsOf<15>&);
-template double scoreFromBoard<20>(const BoardCellsOf<20>&);
+#define INSTANTIATE(N)                                                                             \
+    template BoardStateOf<N> BoardStateOf<N>::recounted() const;                                   \
+    template double scoreFromBoard<N>(const BoardCellsOf<N>&);
+CORVELLA_FOR_EACH_BOARD_SIZE(INSTANTIATE)
+#undef INSTANTIATE
 
 } // namespace corvella

@@ -8,7 +8,7 @@
 // longer match the board, on either board size.
 #include "BrainSession.h"
 #include "LineSplitter.h"
-#include "Protocol.h"
+#include "ProtocolText.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -36,18 +36,20 @@ bool printable(std::string_view line) {
     return true;
 }
 
-// What a line may change: the position of the board being played, of
-// either size.
+// What a line may change: the position of the board being played, of any
+// size.
 struct Snapshot {
     int size;
-    BoardStateOf<15> small;
-    BoardStateOf<20> large;
+    BoardStates positions;
 
     explicit Snapshot(const BrainSession& session)
-        : size(session.boardSize()), small(session.position<15>()), large(session.position<20>()) {}
+        : size(session.boardSize()), positions(session.positions()) {}
     bool operator==(const Snapshot&) const = default;
 
-    int board(int cell) const { return size == 20 ? large.Board[cell] : small.Board[cell]; }
+    int board(int cell) const {
+        return withBoardOfSize(positions, size,
+                               [&](const auto& position) { return int{position.Board[cell]}; });
+    }
 };
 
 // One move "x,y" on a cell of the board being played.
@@ -98,8 +100,8 @@ void checkReplies(std::string_view replies, const Snapshot& before, const Snapsh
     if (failed) {
         require(after == before);
     }
-    require(after.small == after.small.recounted());
-    require(after.large == after.large.recounted());
+    std::apply([](const auto&... position) { (require(position == position.recounted()), ...); },
+               after.positions);
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 
 #include "ClockSeededRandom.h"
 
-#include "Opening.h"
-
 #include <chrono>
 
 namespace corvella {
@@ -15,8 +13,8 @@ void ClockSeededRandom::seedFromClock() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
-float ClockSeededRandom::next() {
-    return unitFromBits(generator_());
+std::uint32_t ClockSeededRandom::next() {
+    return generator_();
 }
 
 } // namespace corvella

@@ -12,7 +12,7 @@ namespace corvella {
 class ClockSeededRandom final : public RandomSource {
 public:
     void seedFromClock() override;
-    float next() override;
+    std::uint32_t next() override;
 
 private:
     std::mt19937 generator_;

@@ -3,7 +3,7 @@
 
 #include "GameControl.h"
 
-#include "Opening.h"
+#include "MovePolicy.h"
 #include "ResultMessages.h"
 
 namespace corvella {
@@ -83,16 +83,12 @@ void GameControl::Image3_Click(Cell Index) {
 }
 
 void GameControl::ComputerMove() {
-    Cell cell = NoCell;
+    // The clock seeds the random source at every opening stone.
     if (state_.MoveCount == 0) {
         random_.seedFromClock();
-        const float rowValue = random_.next();
-        const float columnValue = random_.next();
-        cell = openingCell(rowValue, columnValue);
-    } else {
-        cell = view_.isMenuChecked(MenuItem::mnuLower) ? state_.position.Defend()
-                                                       : state_.position.Attempt();
     }
+    const Level level = view_.isMenuChecked(MenuItem::mnuLower) ? Level::Beginner : Level::Advanced;
+    const Cell cell = chooseMove(state_.position, level, [this] { return random_.next(); });
     // Callers leave at least one empty cell, so this holds; it keeps a stone
     // off the no-cell value all the same.
     if (!isCell(cell)) {

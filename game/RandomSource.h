@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstdint>
+
 namespace corvella {
 
 // The random source of the computer's opening stone. Injectable so that tests
@@ -11,8 +13,8 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual void seedFromClock() = 0;
-    // The next value, uniform in [0, 1).
-    virtual float next() = 0;
+    // The next 32 random bits; the move policy maps them to the board.
+    virtual std::uint32_t next() = 0;
 };
 
 } // namespace corvella

@@ -4,8 +4,8 @@
 #include "BrainSession.h"
 #include "CasePrinting.h"
 #include "LineSplitter.h"
-#include "Protocol.h"
 #include "ProtocolCases.h"
+#include "ProtocolText.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
@@ -118,8 +118,8 @@ TEST_P(BoardReplies, AreTheEnginesChoice) {
         EXPECT_EQ(session.position<20>().Board[c.cell], 2);
         EXPECT_EQ(session.position<20>(), session.position<20>().recounted());
     } else {
-        EXPECT_EQ(session.position().Board[c.cell], 2);
-        EXPECT_EQ(session.position(), session.position().recounted());
+        EXPECT_EQ(session.position<BoardSize>().Board[c.cell], 2);
+        EXPECT_EQ(session.position<BoardSize>(), session.position<BoardSize>().recounted());
     }
 }
 
@@ -134,10 +134,10 @@ TEST_P(BadInputs, AnswerOneErrorAndKeepThePosition) {
     std::string out;
     session.handle("START 15", out);
     session.handle("TURN 7,7", out);
-    const BoardState before = session.position();
+    const BoardState before = session.position<BoardSize>();
 
     EXPECT_EQ(feed(session, c.bytes), "ERROR " + c.error + "\n");
-    EXPECT_EQ(session.position(), before);
+    EXPECT_EQ(session.position<BoardSize>(), before);
     // And the conversation goes on.
     EXPECT_EQ(feed(session, "ABOUT\r\n"), std::string(AboutReply) + "\n");
 }
@@ -150,7 +150,7 @@ TEST(BrainSession, TakebackThenTurnReplaysLikeAFreshPosition) {
     std::string out;
     session.handle("START 15", out);
     session.handle("TURN 7,7", out);
-    const BoardState afterFirst = session.position();
+    const BoardState afterFirst = session.position<BoardSize>();
     session.handle("TURN 9,9", out);
     const std::string reply = out.substr(out.rfind('\n', out.size() - 2) + 1);
     out.clear();
@@ -158,8 +158,8 @@ TEST(BrainSession, TakebackThenTurnReplaysLikeAFreshPosition) {
     session.handle("TAKEBACK " + ownCell, out);
     session.handle("TAKEBACK 9,9", out);
     EXPECT_EQ(out, "OK\nOK\n");
-    EXPECT_EQ(session.position().Board, afterFirst.Board);
-    EXPECT_EQ(session.position(), session.position().recounted());
+    EXPECT_EQ(session.position<BoardSize>().Board, afterFirst.Board);
+    EXPECT_EQ(session.position<BoardSize>(), session.position<BoardSize>().recounted());
     out.clear();
     session.handle("TURN 9,9", out);
     EXPECT_EQ(out, reply);
@@ -229,15 +229,15 @@ TEST(BrainSession, Swap2OpensChoosesAndPlays) {
     BrainSession session(Level::Advanced, 1);
     EXPECT_EQ(talk(session, {"START 15", "SWAP2BOARD", "DONE"}), "OK\n7,7 8,8 9,7\n");
     // The program holds the opening with black as its own side.
-    EXPECT_EQ(session.position().Board[112], 2);
-    EXPECT_EQ(session.position().Board[128], 1);
-    EXPECT_EQ(session.position().Board[114], 2);
+    EXPECT_EQ(session.position<BoardSize>().Board[112], 2);
+    EXPECT_EQ(session.position<BoardSize>().Board[128], 1);
+    EXPECT_EQ(session.position<BoardSize>().Board[114], 2);
 
     // Black's two stones side by side in the centre, white's in a corner:
     // black is better, so it takes black.
     EXPECT_EQ(talk(session, {"SWAP2BOARD", "7,7", "0,0", "8,7", "DONE"}), "SWAP\n");
-    EXPECT_EQ(session.position().Board[112], 2);
-    EXPECT_EQ(session.position().Board[0], 1);
+    EXPECT_EQ(session.position<BoardSize>().Board[112], 2);
+    EXPECT_EQ(session.position<BoardSize>().Board[0], 1);
 
     // Black's stones in corners, white's in the centre: it stays white and
     // places white's next stone as the engine would.
@@ -246,7 +246,7 @@ TEST(BrainSession, Swap2OpensChoosesAndPlays) {
     const Cell cell = expected.Attempt();
     EXPECT_EQ(move, formatCell(cell, 15) + "\n");
     expected.placeStone(cell, 1);
-    EXPECT_EQ(session.position(), expected);
+    EXPECT_EQ(session.position<BoardSize>(), expected);
 
     // Five stones: the same choice between black and white's next stone.
     const std::string fifth =
@@ -261,12 +261,12 @@ TEST(BrainSession, Swap2OpensChoosesAndPlays) {
 TEST(BrainSession, UnknownMultiLineCommandsAreReadToTheirDone) {
     BrainSession session(Level::Advanced, 1);
     EXPECT_EQ(talk(session, {"START 15", "TURN 7,7"}).substr(0, 3), "OK\n");
-    const BoardState before = session.position();
+    const BoardState before = session.position<BoardSize>();
     EXPECT_EQ(talk(session, {"YXBOARD", "7,7,1", "8,8,2", "9,9,1", "DONE"}), "UNKNOWN YXBOARD\n");
     EXPECT_EQ(talk(session, {"PUTBOARD", "DONE"}), "UNKNOWN PUTBOARD\n");
     // Once its body has begun, any line up to DONE belongs to it.
     EXPECT_EQ(talk(session, {"YXBOARD", "1,2,1", "garbage", "ABOUT", "DONE"}), "UNKNOWN YXBOARD\n");
-    EXPECT_EQ(session.position(), before);
+    EXPECT_EQ(session.position<BoardSize>(), before);
     // An unknown single-line command leaves the next command alone.
     EXPECT_EQ(talk(session, {"SUGGEST", "ABOUT"}),
               "UNKNOWN SUGGEST\n" + std::string(AboutReply) + "\n");

@@ -5,8 +5,8 @@
 #include "BrainSession.h"
 #include "CasePrinting.h"
 #include "Cell.h"
-#include "Protocol.h"
 #include "ProtocolCases.h"
+#include "ProtocolText.h"
 
 #include <gtest/gtest.h>
 

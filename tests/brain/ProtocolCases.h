@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Protocol.h"
+#include "ProtocolText.h"
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "BoardState.h"
 #include "CasePrinting.h"
+#include "EachBoardState.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,10 @@ using testing::stones;
 
 using WindowSet = std::set<std::pair<Direction, int>>;
 
-WindowSet windowsHolding(const BoardState& state) {
+template <int N> WindowSet windowsHolding(const BoardStateOf<N>& state) {
     WindowSet touched;
     for (Direction direction : Directions) {
-        for (int start = 0; start < CellCount; ++start) {
+        for (int start = 0; start < Geometry<N>::CellCount; ++start) {
             if (state.windows(direction)[start] != 0) {
                 touched.insert({direction, start});
             }
@@ -71,15 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {AntiDiagonal, 84}, {AntiDiagonal, 98}, {AntiDiagonal, 112}, {Diagonal, 48},
                   {Diagonal, 64},     {Diagonal, 80},     {Diagonal, 96},      {Diagonal, 112}}}));
 
-TEST(LineGen, EveryCellLiesInThreeToTwentyWindowsAndTheyCoverEachWindowFiveTimes) {
+template <typename State> class LineGenOnEachBoard : public ::testing::Test {};
+
+TYPED_TEST_SUITE(LineGenOnEachBoard, testing::EachBoardState);
+
+TYPED_TEST(LineGenOnEachBoard, EveryCellLiesInThreeToTwentyWindowsAndTheyCoverEachWindowFiveTimes) {
+    constexpr int N = TypeParam::Cells::Size;
     std::size_t total = 0;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const std::size_t count = windowsHolding(stones({cell})).size();
+    for (int cell = 0; cell < N * N; ++cell) {
+        const std::size_t count = windowsHolding(stones<N>({cell})).size();
         EXPECT_GE(count, 3u) << cell;
         EXPECT_LE(count, 20u) << cell;
         total += count;
     }
-    EXPECT_EQ(total, 2860u);
+    // N - 4 windows along each of N rows and N columns, (N - 4)^2 in each
+    // diagonal direction: 572 on 15 x 15, 1,152 on 20 x 20.
+    EXPECT_EQ(total, 5u * (2 * N * (N - 4) + 2 * (N - 4) * (N - 4)));
+    EXPECT_EQ(windowsHolding(stones<N>({0})).size(), 3u);
+    EXPECT_EQ(windowsHolding(stones<N>({N * N - 1})).size(), 3u);
+    EXPECT_EQ(windowsHolding(stones<N>({N * (N / 2) + N / 2})).size(), 20u);
 }
 
 struct ScoreCase {
@@ -144,7 +155,7 @@ TEST(LineGen, EntriesThatStartNoWindowStayZero) {
     }
     for (Direction direction : Directions) {
         for (int start = 0; start < CellCount; ++start) {
-            if (!isWindowStart(direction, start)) {
+            if (!isWindowStart<BoardSize>(direction, start)) {
                 EXPECT_EQ(state.windows(direction)[start], 0) << direction << " " << start;
             }
         }

@@ -3,6 +3,7 @@
 
 #include "BoardState.h"
 #include "CasePrinting.h"
+#include "EachBoardState.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,50 @@ TEST(Linethree, Side1ThreeIsFoundOnlyForSide1) {
     EXPECT_EQ(state.linethree(1), NoCell);
     EXPECT_EQ(state.linethree(6), 110);
     EXPECT_EQ(state.Candidates, (std::array<Cell, 3>{110, 109, 114}));
+}
+
+template <typename State> class LineQueriesOnEachBoard : public ::testing::Test {};
+
+TYPED_TEST_SUITE(LineQueriesOnEachBoard, testing::EachBoardState);
+
+// The last row and column and the diagonals into the bottom-right corner,
+// where an index slip would read past the board or wrap into the next row.
+TYPED_TEST(LineQueriesOnEachBoard, FivesFoursAndThreesAtTheFarEdges) {
+    using Cells = typename TypeParam::Cells;
+    constexpr int N = Cells::Size;
+    const auto at = [](int row, int column) { return N * row + column; };
+    const int last = N - 1;
+    std::vector<std::vector<int>> fives(5);
+    for (int k = 0; k < 5; ++k) {
+        fives[0].push_back(at(last, N - 5 + k));
+        fives[1].push_back(at(N - 5 + k, last));
+        fives[2].push_back(at(N - 5 + k, last - k));
+        fives[3].push_back(at(N - 5 + k, N - 5 + k));
+    }
+    fives[4] = fives[0];
+    fives[4].push_back(at(last, N - 6));
+    for (const auto& cells : fives) {
+        EXPECT_EQ(testing::stones<N>(cells).LineWin(Side0Weight), Cells::fiveCode(Side0Weight))
+            << cells.front();
+        EXPECT_EQ(testing::stones<N>({}, cells).LineWin(Side1Weight), Cells::fiveCode(Side1Weight))
+            << cells.front();
+        EXPECT_EQ(testing::stones<N>(cells).LineWin(Side1Weight), Cells::NoCell);
+    }
+    const std::vector<int> rowFour{at(last, N - 4), at(last, N - 3), at(last, N - 2),
+                                   at(last, last)};
+    EXPECT_EQ(testing::stones<N>(rowFour).LineWin(Side0Weight), at(last, N - 5));
+    const std::vector<int> columnFour{at(N - 3, last), at(N - 2, last), at(last, last),
+                                      at(N - 5, last)};
+    EXPECT_EQ(testing::stones<N>(columnFour).LineWin(Side0Weight), at(N - 4, last));
+
+    TypeParam three = testing::stones<N>({at(last, N - 5), at(last, N - 4), at(last, N - 3)});
+    EXPECT_EQ(three.linethree(Side0Weight), at(last, N - 6));
+    EXPECT_EQ(three.Candidates, (std::array<Cell, 3>{static_cast<Cell>(at(last, N - 6)),
+                                                     static_cast<Cell>(at(last, N - 7)),
+                                                     static_cast<Cell>(at(last, N - 2))}));
+    // Against the right edge there is no cell beyond: no open three.
+    const std::vector<int> edgeThree{at(last, N - 3), at(last, N - 2), at(last, last)};
+    EXPECT_EQ(testing::stones<N>(edgeThree).linethree(Side0Weight), Cells::NoCell);
 }
 
 } // namespace

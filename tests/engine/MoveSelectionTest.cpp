@@ -3,6 +3,7 @@
 
 #include "BoardState.h"
 #include "CasePrinting.h"
+#include "EachBoardState.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,16 @@ TEST(Attempt, CandidateScoresOfTheOpenThreeCases) {
 // A board crowded with side-0 stones, where every trial scores below -10000
 // (a floor that a search starting its best score there would never pass):
 // the best empty cell must still come back.
+// Side 0's four on row 0 (cells 1 to 4) can be blocked at either end. The
+// best trial is cell 5, but both levels block the gap of the first window
+// holding the four, cell 0: the block comes from the four, not the search.
+TEST(Defend, BlocksTheFoursGapWhereTheBestTrialLiesElsewhere) {
+    BoardState state = testing::stones({1, 2, 3, 4}, {112});
+    EXPECT_EQ(state.FindBlank(), 5);
+    EXPECT_EQ(state.Defend(), 0);
+    EXPECT_EQ(state.Attempt(), 0);
+}
+
 TEST(FindBlank, ChoosesTheBestEmptyCellEvenFarBelowAnyFloor) {
     BoardState state;
     const std::vector<int> empty{3, 57, 112, 180, 224};
@@ -142,6 +153,22 @@ TEST(FindBlank, OnAFullBoardFindsNoCellAndWithOneEmptyCellFindsIt) {
 
     state.removeStone(100);
     EXPECT_EQ(state.FindBlank(), 100);
+}
+
+template <typename State> class MoveSelectionOnEachBoard : public ::testing::Test {};
+
+TYPED_TEST_SUITE(MoveSelectionOnEachBoard, testing::EachBoardState);
+
+TYPED_TEST(MoveSelectionOnEachBoard, ALoneCentreStoneIsAnsweredOnItsLowestNeighbour) {
+    constexpr int N = TypeParam::Cells::Size;
+    constexpr int centre = N / 2;
+    TypeParam state = testing::stones<N>({N * centre + centre});
+    // Twenty windows of one side-0 stone, each scoring -2.
+    EXPECT_EQ(state.BoardScore, -40);
+    const Cell neighbour = N * (centre - 1) + centre - 1;
+    EXPECT_EQ(state.FindBlank(), neighbour);
+    EXPECT_EQ(state.Defend(), neighbour);
+    EXPECT_EQ(state.Attempt(), neighbour);
 }
 
 } // namespace

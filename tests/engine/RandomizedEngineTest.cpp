@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardSizes.h"
 #include "BoardState.h"
+#include "EachBoardState.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 // everything as they found it.
 template <typename State> class RandomizedEngine : public ::testing::Test {};
 
-TYPED_TEST_SUITE(RandomizedEngine, testing::BoardSizes);
+TYPED_TEST_SUITE(RandomizedEngine, testing::EachBoardState);
 
 TYPED_TEST(RandomizedEngine, TablesStayExactAndSearchesLeaveNoTrace) {
     using State = TypeParam;

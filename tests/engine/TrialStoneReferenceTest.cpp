@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardSizes.h"
 #include "BoardState.h"
+#include "EachBoardState.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ template <int N> Cell trialStoneMove(BoardStateOf<N>& state, bool advanced) {
 
 template <typename State> class TrialStoneReference : public ::testing::Test {};
 
-TYPED_TEST_SUITE(TrialStoneReference, testing::BoardSizes);
+TYPED_TEST_SUITE(TrialStoneReference, testing::EachBoardState);
 
 // Games from the first stone to a full board: each side plays the engine's
 // move or, one time in three, a random empty cell, so positions of every
@@ -102,6 +102,42 @@ TYPED_TEST(TrialStoneReference, BothFormsAgreeAtEveryStageOnEveryCell) {
             }
             state.placeStone(cell, stones % 2);
         }
+    }
+}
+
+// FindBlank against the plainest search there is: a copy of the board for
+// every empty cell, scored window by window from the board alone.
+TYPED_TEST(TrialStoneReference, FindBlankMatchesScoringEveryCellFromTheBoard) {
+    using State = TypeParam;
+    constexpr int N = State::Cells::Size;
+    constexpr int CellCount = State::Cells::CellCount;
+    std::mt19937 random(400 + N);
+    for (int round = 0; round < 60; ++round) {
+        State state;
+        const int stones = static_cast<int>(random() % (3 * CellCount / 4));
+        for (int n = 0; n < stones; ++n) {
+            const int cell = static_cast<int>(random() % CellCount);
+            if (state.Board[cell] == 0) {
+                state.placeStone(cell, static_cast<int>(random() % 2));
+            }
+        }
+        int expected = State::Cells::NoCell;
+        double bestScore = 0;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (state.Board[cell] != 0) {
+                continue;
+            }
+            auto board = state.Board;
+            board[cell] = 2;
+            const double score = scoreFromBoard<N>(board);
+            if (expected == State::Cells::NoCell || score > bestScore) {
+                expected = cell;
+                bestScore = score;
+            }
+        }
+        const State before = state;
+        EXPECT_EQ(state.FindBlank(), expected) << ::testing::PrintToString(state);
+        EXPECT_EQ(state, before);
     }
 }
 

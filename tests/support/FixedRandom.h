@@ -6,17 +6,23 @@
 #include "RandomSource.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace corvella::testing {
 
-// Replays the given values in a loop and counts the clock seedings.
+// Replays the given values in [0, 1) in a loop and counts the clock seedings.
+// Each value goes out as the bits whose top 24 the move policy scales back to
+// it (a value finer than 2^-24 is cut to that step).
 class FixedRandom : public RandomSource {
 public:
     explicit FixedRandom(std::vector<float> values) : values_(std::move(values)) {}
 
     void seedFromClock() override { ++seedings; }
-    float next() override { return values_[next_++ % values_.size()]; }
+    std::uint32_t next() override {
+        const float value = values_[next_++ % values_.size()];
+        return static_cast<std::uint32_t>(value * 0x1p24f) << 8;
+    }
 
     int seedings = 0;
 

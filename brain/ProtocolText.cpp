@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Protocol.h"
+#include "ProtocolText.h"
 
 namespace corvella::brain {
 
