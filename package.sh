@@ -15,7 +15,7 @@ scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 # nothing in the working tree.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source="$work/corvella-1.5"
+source="$work/corvella-$(scripts/version.sh)"
 mkdir "$source"
 echo "== Copying the sources to $source"
 tar -C . --exclude='./build*' --exclude=./dist --exclude=./screenshots --exclude=./.git -cf - . |

@@ -2,13 +2,24 @@
 # SPDX-FileCopyrightText: 2026 The Corvella developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Checks the Debian package that package.sh left in dist/: lintian finds no
-# tag at all, the metainfo and the launcher entry validate, and the
-# programs unpacked into a temporary folder run there: the game shows its help
-# page on a virtual X display, and pbrain-corvella answers START 15 with OK.
+# Checks the Debian package that package.sh left in dist/: it carries the
+# version of CMakeLists.txt everywhere (package, ABOUT, man pages, metainfo,
+# window caption), lintian finds no tag at all, the metainfo and the launcher
+# entry validate, and the programs unpacked into a temporary folder run there:
+# the game shows its help page on a virtual X display, and pbrain-corvella
+# answers START 15 with OK.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(ls dist/corvella_*.deb)
+version=$(scripts/version.sh)
+
+# debian/changelog names the package's version by hand: it must be the one
+# the build gives the programs.
+packaged=$(dpkg-deb -f "$deb" Version)
+[ "$packaged" = "$version" ] || {
+    echo "the package is version $packaged, CMakeLists.txt says $version" >&2
+    exit 1
+}
 
 # Not a single tag, informational and pedantic ones included.
 echo "lintian:"
@@ -26,6 +37,17 @@ desktop-file-validate "$unpacked/usr/share/applications/corvella.desktop"
 
 reply=$(printf 'START 15\r\nEND\r\n' | "$unpacked/usr/games/pbrain-corvella" | head -n 1 | tr -d '\r')
 [ "$reply" = "OK" ] || { echo "pbrain-corvella answered START 15 with '$reply'" >&2; exit 1; }
+about=$(printf 'ABOUT\r\nEND\r\n' | "$unpacked/usr/games/pbrain-corvella" | tr -d '\r')
+case "$about" in
+    *"version=\"$version\""*) ;;
+    *) echo "pbrain-corvella's ABOUT does not give version $version: $about" >&2; exit 1 ;;
+esac
+for page in corvella pbrain-corvella; do
+    zgrep -q "\"Corvella $version\"" "$unpacked/usr/share/man/man6/$page.6.gz" ||
+        { echo "the man page of $page does not give version $version" >&2; exit 1; }
+done
+grep -q "<release version=\"$version\"" "$unpacked"/usr/share/metainfo/*.metainfo.xml ||
+    { echo "the metainfo's release is not version $version" >&2; exit 1; }
 
 # The game alone on a virtual screen, with no window manager, sits at the top
 # left: its help page fills the client area below the menu bar in its
@@ -34,12 +56,12 @@ shot="$unpacked/screenshot.png"
 xvfb-run -a -s "-screen 0 640x480x24" sh -c '
     "$1" & game=$!
     for _ in $(seq 100); do
-        xdotool search --name "^Corvella 1\.5$" >/dev/null 2>&1 && break
+        xdotool search --name "$3" >/dev/null 2>&1 && break
         sleep 0.1
     done
     sleep 1
     import -window root "$2"
-    kill "$game"' sh "$unpacked/usr/games/corvella" "$shot"
+    kill "$game"' sh "$unpacked/usr/games/corvella" "$shot" "^Corvella ${version//./\\.}\$"
 mkdir -p screenshots
 cp "$shot" screenshots/package.png
 colour=$(convert "$shot" -format '%[pixel:p{300,300}]' info:)

@@ -8,6 +8,7 @@
 #include "HelpPage.h"
 #include "HelpText.h"
 #include "ResultBox.h"
+#include "Version.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ BoardForm::BoardForm(RandomSource* random)
     // old font first.
     QCoreApplication::sendPostedEvents(this, QEvent::ApplicationFontChange);
     setObjectName(QStringLiteral("BoardForm"));
-    setWindowTitle(QStringLiteral("Corvella 1.5"));
+    setWindowTitle(QStringLiteral("Corvella " CORVELLA_VERSION));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
     boardArea_ = new QWidget(this);
