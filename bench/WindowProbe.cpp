@@ -10,6 +10,7 @@
 #include "BoardForm.h"
 #include "CellGeometry.h"
 #include "CellWidget.h"
+#include "WindowGeometry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -128,7 +129,7 @@ int main(int argc, char* argv[]) {
                 ->addAction(QStringLiteral("Item"));
         }
         window.setCentralWidget(new QWidget);
-        window.centralWidget()->setFixedSize(334, 334);
+        window.centralWidget()->setFixedSize(corvella::BoardPixels, corvella::BoardPixels);
         FirstPaint first(&window);
         window.show();
         return QApplication::exec();

@@ -3,6 +3,8 @@
 
 #include "Pictures.h"
 
+#include "WindowGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -16,8 +18,9 @@ constexpr Rgba Light{201, 201, 201, 255};
 constexpr Rgba Dark{87, 87, 87, 255};
 constexpr Rgba Edge{173, 144, 87, 255};
 
-constexpr int BoardPixels = 334;
-constexpr int StonePixels = 19;
+constexpr int StonePixels = CellSize;
+// The bevelled squares fill the grid's cells up to the 3-pixel lines.
+constexpr int SquarePixels = CellPitch - 3;
 
 // First and last covered column of each pixel row of the discs; rows 10 to
 // 18 mirror rows 8 to 0.
@@ -45,26 +48,27 @@ IndexedPicture boardPicture() {
     enum : std::uint8_t { GroundIndex, LightIndex, DarkIndex, EdgeIndex };
     IndexedPicture board(BoardPixels, BoardPixels, {Ground, Light, Dark, Edge}, GroundIndex);
 
-    for (int a = 0; a < 14; ++a) {
-        for (int b = 0; b < 14; ++b) {
-            const int x0 = 15 + 22 * a;
-            const int y0 = 15 + 22 * b;
-            for (int i = 0; i <= 18; ++i) {
+    constexpr int last = SquarePixels - 1;
+    for (int a = 0; a < BoardSize - 1; ++a) {
+        for (int b = 0; b < BoardSize - 1; ++b) {
+            const int x0 = FirstLine + 2 + CellPitch * a;
+            const int y0 = FirstLine + 2 + CellPitch * b;
+            for (int i = 0; i <= last; ++i) {
                 board.at(x0 + i, y0) = LightIndex;
-                board.at(x0 + i, y0 + 18) = DarkIndex;
+                board.at(x0 + i, y0 + last) = DarkIndex;
             }
-            for (int j = 0; j <= 17; ++j) {
+            for (int j = 0; j < last; ++j) {
                 board.at(x0, y0 + j) = LightIndex;
             }
-            for (int j = 1; j <= 17; ++j) {
-                board.at(x0 + 18, y0 + j) = DarkIndex;
+            for (int j = 1; j < last; ++j) {
+                board.at(x0 + last, y0 + j) = DarkIndex;
             }
         }
     }
     // Star points on the crossings (3, 3), (11, 3), (7, 7), (3, 11), (11, 11).
     for (auto [column, row] : {std::pair{3, 3}, {11, 3}, {7, 7}, {3, 11}, {11, 11}}) {
-        const int cx = 13 + 22 * column;
-        const int cy = 13 + 22 * row;
+        const int cx = FirstLine + CellPitch * column;
+        const int cy = FirstLine + CellPitch * row;
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 board.at(cx + dx, cy + dy) = DarkIndex;

@@ -9,6 +9,7 @@
 #include "HelpText.h"
 #include "ResultBox.h"
 #include "Version.h"
+#include "WindowGeometry.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ BoardForm::BoardForm(RandomSource* random)
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
     boardArea_ = new QWidget(this);
-    boardArea_->setFixedSize(ClientSize, ClientSize);
+    boardArea_->setFixedSize(BoardPixels, BoardPixels);
     auto* board = new QLabel(boardArea_);
     board->setPixmap(boardPicture_);
     board->setGeometry(0, 0, boardPicture_.width(), boardPicture_.height());

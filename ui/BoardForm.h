@@ -25,8 +25,6 @@ class HelpPage;
 // to it; the game draws through the BoardView operations below.
 class BoardForm : public QMainWindow, public BoardView {
 public:
-    static constexpr int ClientSize = 334;
-
     // `random` serves the computer's opening stone; by default one seeded
     // from the clock.
     explicit BoardForm(RandomSource* random = nullptr);

@@ -3,21 +3,18 @@
 
 #pragma once
 
+#include "Cell.h"
+#include "WindowGeometry.h"
+
 #include <QPoint>
 #include <QRect>
 
 namespace corvella {
 
-// Where the cells lie on the board picture: cell (row, column) covers the
-// 19 x 19 square whose top-left corner is 5 + 22 x column, 5 + 22 x row, so
-// each cell sits over one point of the board's grid.
-inline constexpr int CellOrigin = 5;
-inline constexpr int CellPitch = 22;
-inline constexpr int CellSize = 19;
-
+// The square of the board picture that cell `index` covers.
 inline QRect cellRect(int index) {
-    return {CellOrigin + index % 15 * CellPitch, CellOrigin + index / 15 * CellPitch, CellSize,
-            CellSize};
+    return {CellOrigin + columnOf(index) * CellPitch, CellOrigin + rowOf(index) * CellPitch,
+            CellSize, CellSize};
 }
 
 // The cell's centre pixel, where a user would click it.

@@ -3,6 +3,7 @@
 
 #include "FixedRandom.h"
 #include "WindowDriver.h"
+#include "WindowGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,8 @@ TEST_F(MouseGame, StormOfRandomClicks) {
                 item->trigger();
             }
         } else {
-            driver.clickAt({static_cast<int>(pick() % 334), static_cast<int>(pick() % 334)});
+            driver.clickAt(
+                {static_cast<int>(pick() % BoardPixels), static_cast<int>(pick() % BoardPixels)});
             ++clicks;
         }
         ASSERT_TRUE(testing::windowShowsTheGame(form)) << "step " << n;

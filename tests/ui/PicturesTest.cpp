@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "WindowGeometry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +15,8 @@
 #include <set>
 
 namespace {
+
+using namespace corvella;
 
 QImage picture(const char* name) {
     QImage image(QStringLiteral(CORVELLA_ASSETS_DIR "/") + QLatin1String(name));
@@ -36,13 +40,15 @@ QRgb expectedBoardPixel(int x, int y) {
             }
         }
     }
-    const int a = (x - 15) / 22;
-    const int b = (y - 15) / 22;
-    if (x < 15 || y < 15 || a > 13 || b > 13) {
+    // Squares of 19 pixels from (15, 15), one every 22 pixels.
+    const int square = FirstLine + 2;
+    const int a = (x - square) / CellPitch;
+    const int b = (y - square) / CellPitch;
+    if (x < square || y < square || a > 13 || b > 13) {
         return ground;
     }
-    const int dx = x - (15 + 22 * a);
-    const int dy = y - (15 + 22 * b);
+    const int dx = x - (square + CellPitch * a);
+    const int dy = y - (square + CellPitch * b);
     if (dx > 18 || dy > 18) {
         return ground;
     }
@@ -57,10 +63,10 @@ QRgb expectedBoardPixel(int x, int y) {
 
 TEST(Pictures, BoardFollowsItsDrawingRulesEveryPixel) {
     const QImage board = picture("board.png");
-    ASSERT_EQ(board.size(), QSize(334, 334));
+    ASSERT_EQ(board.size(), QSize(BoardPixels, BoardPixels));
     std::set<QRgb> colours;
-    for (int y = 0; y < 334; ++y) {
-        for (int x = 0; x < 334; ++x) {
+    for (int y = 0; y < BoardPixels; ++y) {
+        for (int x = 0; x < BoardPixels; ++x) {
             ASSERT_EQ(board.pixel(x, y), expectedBoardPixel(x, y)) << x << "," << y;
             colours.insert(board.pixel(x, y));
         }
@@ -79,7 +85,7 @@ struct DiscRow {
 };
 
 void expectDisc(const QImage& stone, const DiscRow (&rows)[10]) {
-    ASSERT_EQ(stone.size(), QSize(19, 19));
+    ASSERT_EQ(stone.size(), QSize(CellSize, CellSize));
     for (int y = 0; y < 19; ++y) {
         const DiscRow span = rows[std::min(y, 18 - y)];
         for (int x = 0; x < 19; ++x) {

@@ -3,6 +3,7 @@
 
 #include "FixedRandom.h"
 #include "WindowDriver.h"
+#include "WindowGeometry.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -167,7 +168,8 @@ TEST_F(ResultBoxUnderALateWindowManager, KeepsOffTheBoard) {
 
     withResultBox([&](QMessageBox& box) {
         // Every pixel of the board on the screen is the window's own.
-        const QRect board(form.boardArea()->mapToGlobal(QPoint(0, 0)), QSize(334, 334));
+        const QRect board(form.boardArea()->mapToGlobal(QPoint(0, 0)),
+                          QSize(BoardPixels, BoardPixels));
         const QImage screen =
             form.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage drawn =

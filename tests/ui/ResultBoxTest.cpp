@@ -4,6 +4,7 @@
 #include "ResultBox.h"
 #include "FixedRandom.h"
 #include "WindowDriver.h"
+#include "WindowGeometry.h"
 
 #include <QScreen>
 
@@ -69,7 +70,8 @@ private:
         OpenBox seen;
         seen.frame = box.frameGeometry();
         seen.window = form.frameGeometry();
-        seen.board = QRect(form.boardArea()->mapToGlobal(QPoint(0, 0)), QSize(334, 334));
+        seen.board =
+            QRect(form.boardArea()->mapToGlobal(QPoint(0, 0)), QSize(BoardPixels, BoardPixels));
         seen.screen = form.screen()->availableGeometry();
         seen.buttonTextOnly = box.buttons().size() == 1 &&
                               box.button(QMessageBox::Ok)->icon().isNull() &&

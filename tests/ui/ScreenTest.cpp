@@ -4,6 +4,7 @@
 #include "FixedRandom.h"
 #include "HelpText.h"
 #include "WindowDriver.h"
+#include "WindowGeometry.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -22,7 +23,7 @@ QImage screenshotOfBoard(BoardForm& form) {
     QTest::qWait(50);
     const QPoint origin = form.boardArea()->mapToGlobal(QPoint(0, 0));
     return form.screen()
-        ->grabWindow(0, origin.x(), origin.y(), 334, 334)
+        ->grabWindow(0, origin.x(), origin.y(), BoardPixels, BoardPixels)
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -112,7 +113,7 @@ TEST_F(Screen, HelpPageIsDrawnInItsColoursWithNoLineWrapped) {
     for (int line = 0; line < lines.size(); ++line) {
         int inked = 0;
         for (int y = line * pitch + 5; y < line * pitch + 11; ++y) {
-            for (int x = 0; x < 334; ++x) {
+            for (int x = 0; x < BoardPixels; ++x) {
                 inked += shot.pixel(x, y) == text;
             }
         }

@@ -3,6 +3,7 @@
 
 #include "HelpText.h"
 #include "WindowDriver.h"
+#include "WindowGeometry.h"
 
 #include <QMenuBar>
 
@@ -21,8 +22,8 @@ TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
     // The client area is exactly the board, right below the menu bar, and
     // the window cannot be resized.
     const int menuHeight = form.menuBar()->height();
-    EXPECT_EQ(form.boardArea()->geometry(), QRect(0, menuHeight, 334, 334));
-    EXPECT_EQ(form.size(), QSize(334, menuHeight + 334));
+    EXPECT_EQ(form.boardArea()->geometry(), QRect(0, menuHeight, BoardPixels, BoardPixels));
+    EXPECT_EQ(form.size(), QSize(BoardPixels, menuHeight + BoardPixels));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 
     // 19 x 19 cells from (5, 5) at a pitch of 22, centred one pixel right of

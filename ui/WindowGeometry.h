@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "BoardSizes.h"
+
+// Where things lie on the board picture, in pixels. The picture generator,
+// the window, the benchmarks and the tests all read them here; nothing here
+// needs Qt.
+namespace corvella {
+
+// The board picture, which is also the window's client area below the menu
+// bar.
+inline constexpr int BoardPixels = 334;
+
+// The grid: line k (row or column) runs through pixel 13 + 22 k, the middle
+// of the 3-pixel gap between two rows of bevelled squares.
+inline constexpr int FirstLine = 13;
+inline constexpr int CellPitch = 22;
+
+// Cell (row, column) covers the 19 x 19 square whose top-left corner is
+// 5 + 22 x column, 5 + 22 x row: over its point, one pixel right of and below
+// centre. Stones are as large as cells.
+inline constexpr int CellOrigin = 5;
+inline constexpr int CellSize = 19;
+
+static_assert(CellOrigin + CellPitch * (BoardSize - 1) + CellSize <= BoardPixels,
+              "the last cell lies on the picture");
+
+} // namespace corvella
