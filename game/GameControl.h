@@ -11,7 +11,8 @@ namespace corvella {
 
 // Carries out the commands of the game on its one GameState, and shows their
 // effects through BoardView. The window only forwards events here; the enabled
-// states of the cells and menu items are the only guards of the commands.
+// states of the cells and menu items guard the commands, and Take back and
+// Restore also check their own preconditions, so any caller is safe.
 //
 // Side 0 is the user; side 1 is the computer or the second human.
 class GameControl {
@@ -28,7 +29,8 @@ public:
     void mnuStart_Click();
     // A click on board cell Index: the Click handler of Image3.
     void Image3_Click(Cell Index);
-    // Take back and Restore.
+    // Take back and Restore: nothing happens when there is nothing to take
+    // back or restore.
     void mnuBack_Click();
     void mnuComeback_Click();
     // Clear board.
@@ -47,6 +49,9 @@ private:
     // Shows the result of a finished game, then resets the board.
     void endGame(const char* message);
     StonePicture pictureOfSide(int side) const;
+    // Whether Take back has a move to remove, the stones that always stay
+    // left on the board.
+    bool canTakeBack() const;
     void removeStone(int cell);
     void restoreStone(int cell, int side);
 

@@ -20,12 +20,26 @@ void GameControl::restoreStone(int cell, int side) {
     view_.showStone(cell, pictureOfSide(side));
 }
 
+// Against the computer a take-back removes its reply and the user's stone
+// before it, and the computer's lone opening stone stays; between two humans
+// it removes one stone.
+bool GameControl::canTakeBack() const {
+    const bool computer = view_.isMenuChecked(MenuItem::mnuComputer);
+    const int removed = computer ? 2 : 1;
+    const int staying = computer && state_.PlayerFirst == 0 ? 1 : 0;
+    return state_.MoveCount - removed >= staying;
+}
+
 void GameControl::mnuBack_Click() {
+    // The menu item is disabled whenever this fails; the check keeps any
+    // other caller from reading History before its first entry.
+    if (!canTakeBack()) {
+        return;
+    }
     view_.setMenuEnabled(MenuItem::mnuComeback, true);
 
     removeStone(state_.History[state_.MoveCount]);
-    const bool computer = view_.isMenuChecked(MenuItem::mnuComputer);
-    if (computer) {
+    if (view_.isMenuChecked(MenuItem::mnuComputer)) {
         // Against the computer Take back is chosen on the user's turn: the
         // stone just removed was the computer's reply, this one the user's.
         removeStone(state_.History[state_.MoveCount]);
@@ -34,16 +48,16 @@ void GameControl::mnuBack_Click() {
     }
     state_.RedoCount += 1;
 
-    // The computer's lone opening stone stays.
-    if (state_.MoveCount == 1 && state_.PlayerFirst == 0 && computer) {
-        view_.setMenuEnabled(MenuItem::mnuBack, false);
-    }
-    if (state_.MoveCount == 0) {
+    if (!canTakeBack()) {
         view_.setMenuEnabled(MenuItem::mnuBack, false);
     }
 }
 
 void GameControl::mnuComeback_Click() {
+    // Only stones taken back since the last click can be replayed.
+    if (state_.RedoCount == 0) {
+        return;
+    }
     view_.setMenuEnabled(MenuItem::mnuBack, true);
 
     state_.MoveCount += 1;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace corvella {
@@ -15,9 +16,17 @@ namespace {
 
 using testing::TestGame;
 
+// Everything a command may change.
+auto snapshotOf(const TestGame& game) {
+    const GameState& s = game.state();
+    return std::tuple(s.position, s.MoveCount, s.RedoCount, s.Side, s.History, game.view.pictures,
+                      game.view.enabled, game.view.menuLog.size());
+}
+
 // Thousands of games driven only through what the view offers: clicks on
 // enabled cells (occupied ones included), and the menu items while enabled.
-// The invariants are checked after every command. Each game has its own seed,
+// The invariants are checked after every command, and Take back and Restore
+// are also tried while disabled. Each game has its own seed,
 // printed on failure, so a failing game can be replayed alone.
 TEST(RandomizedGames, InvariantsHoldAfterEveryReachableCommand) {
     constexpr int Games = 3000;
@@ -71,6 +80,19 @@ TEST(RandomizedGames, InvariantsHoldAfterEveryReachableCommand) {
             command();
             ASSERT_TRUE(gameInvariantsHold(game.control, game.view))
                 << "seed " << seed << " after " << ::testing::PrintToString(trail);
+            // Take back and Restore, called while their items are disabled,
+            // change nothing.
+            for (const auto& [item, disabledCommand] :
+                 {std::pair{MenuItem::mnuBack, &GameControl::mnuBack_Click},
+                  std::pair{MenuItem::mnuComeback, &GameControl::mnuComeback_Click}}) {
+                if (!game.view.enabled.at(item)) {
+                    const auto before = snapshotOf(game);
+                    (game.control.*disabledCommand)();
+                    ASSERT_TRUE(snapshotOf(game) == before)
+                        << testing::RecordingView::nameOf(item) << " while disabled, seed " << seed
+                        << " after " << ::testing::PrintToString(trail);
+                }
+            }
             // The settings items are enabled exactly before the first Start and
             // between a Clear and the next Start; then the board is empty.
             if (game.view.enabled.at(MenuItem::mnuFirst)) {

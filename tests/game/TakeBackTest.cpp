@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace corvella {
 namespace {
 
@@ -28,6 +31,42 @@ TEST(TakeBack, AgainstTheComputerRemovesTheReplyAndTheUsersStone) {
     EXPECT_FALSE(game.view.enabled.at(MenuItem::mnuBack));
     EXPECT_TRUE(game.view.enabled.at(MenuItem::mnuComeback));
     EXPECT_EQ(game.state().position, BoardState{});
+}
+
+// Called directly, whatever the menu shows: with nothing to take back (and,
+// where no take-back waits, nothing to restore) both leave the game and the
+// view as they were. Against the computer with Second hand its opening stone
+// always stays; between two humans none is on the board.
+TEST(TakeBack, AndRestoreDoNothingWithNothingToTakeBackOrRestore) {
+    const std::pair<const char*, std::function<void(TestGame&)>> situations[] = {
+        {"idle", [](TestGame&) {}},
+        {"just started", [](TestGame& game) { game.start(); }},
+        {"all taken back", [](TestGame& game) {
+             game.start();
+             game.click(0);
+             game.control.mnuBack_Click();
+         }}};
+    for (const auto& [name, reach] : situations) {
+        for (bool human : {false, true}) {
+            TestGame game({.secondHand = true, .human = human});
+            reach(game);
+            const GameState state = game.state();
+            const auto pictures = game.view.pictures;
+            const std::size_t menuChanges = game.view.menuLog.size();
+
+            game.control.mnuBack_Click();
+            if (state.RedoCount == 0) {
+                game.control.mnuComeback_Click();
+            }
+
+            EXPECT_EQ(game.state().position, state.position) << name << ", human " << human;
+            EXPECT_EQ(game.state().MoveCount, state.MoveCount) << name << ", human " << human;
+            EXPECT_EQ(game.state().RedoCount, state.RedoCount) << name << ", human " << human;
+            EXPECT_EQ(game.state().Side, state.Side) << name << ", human " << human;
+            EXPECT_EQ(game.view.pictures, pictures) << name << ", human " << human;
+            EXPECT_EQ(game.view.menuLog.size(), menuChanges) << name << ", human " << human;
+        }
+    }
 }
 
 TEST(TakeBack, LeavesTheComputersOpeningStone) {
