@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <set>
 
 namespace corvella::testing {
@@ -18,18 +20,14 @@ inline ::testing::AssertionResult redoChainIsLive(const GameControl& game,
 inline ::testing::AssertionResult playIsConsistent(const GameControl& game,
                                                    const RecordingView& view);
 
-// What must hold after every command reachable through enabled items and
-// cells: the board is exactly History(1..MoveCount) with owners by the parity
-// rule, the engine state equals a recount from scratch, the view shows
-// exactly the board, and play goes on only while it should.
-inline ::testing::AssertionResult gameInvariantsHold(const GameControl& game,
-                                                     const RecordingView& view) {
-    const GameState& s = game.state();
+// The board is exactly History(1..MoveCount) with owners by the parity rule,
+// each cell shows the picture of its stone's side under the order and no
+// stone elsewhere (`shows(cell, picture)` asks the view), and the engine's
+// tables and BoardScore equal a recount from scratch.
+template <typename Shows>
+::testing::AssertionResult boardFollowsHistory(const GameState& s, Shows&& shows) {
     if (s.MoveCount < 0 || s.MoveCount > CellCount) {
         return ::testing::AssertionFailure() << "MoveCount " << s.MoveCount;
-    }
-    if (s.RedoCount < 0) {
-        return ::testing::AssertionFailure() << "RedoCount " << s.RedoCount;
     }
     std::array<std::int8_t, CellCount> expected{};
     for (int m = 1; m <= s.MoveCount; ++m) {
@@ -50,13 +48,30 @@ inline ::testing::AssertionResult gameInvariantsHold(const GameControl& game,
             const int side = expected[cell] - 1;
             picture = static_cast<StonePicture>(side == 0 ? 1 - s.PlayerFirst : s.PlayerFirst);
         }
-        if (view.pictures[cell] != picture) {
+        if (!shows(cell, picture)) {
             return ::testing::AssertionFailure() << "cell " << cell << " shows the wrong picture";
         }
     }
-    const BoardState& engine = s.position;
-    if (!(engine == engine.recounted())) {
+    if (!(s.position == s.position.recounted())) {
         return ::testing::AssertionFailure() << "tables or BoardScore differ from a recount";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// What must hold after every command reachable through enabled items and
+// cells: the board follows History and the view shows exactly it, Restore
+// has live stones to replay, and play goes on only while it should.
+inline ::testing::AssertionResult gameInvariantsHold(const GameControl& game,
+                                                     const RecordingView& view) {
+    const GameState& s = game.state();
+    if (s.RedoCount < 0) {
+        return ::testing::AssertionFailure() << "RedoCount " << s.RedoCount;
+    }
+    const auto shows = [&](int cell, std::optional<StonePicture> picture) {
+        return view.pictures[cell] == picture;
+    };
+    if (auto board = boardFollowsHistory(s, shows); !board) {
+        return board;
     }
     if (auto live = redoChainIsLive(game, view); !live) {
         return live;

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FixedRandom.h"
-#include "WindowDriver.h"
+#include "WindowTest.h"
 
 #include <QDir>
 #include <QMenu>
@@ -19,9 +18,7 @@
 namespace corvella {
 namespace {
 
-using testing::WindowDriver;
-
-class FontScreens : public ::testing::Test {
+class FontScreens : public testing::WindowTest {
 protected:
     void SetUp() override {
         directory = QString::fromLocal8Bit(qgetenv("CORVELLA_SCREEN_DIR"));
@@ -29,8 +26,7 @@ protected:
             GTEST_SKIP() << "CORVELLA_SCREEN_DIR names no folder for the screenshots";
         }
         form.move(0, 0);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        WindowTest::SetUp();
     }
 
     // The whole screen, so that menus and boxes beside the window are in it,
@@ -45,9 +41,6 @@ protected:
     }
 
     QString directory;
-    testing::FixedRandom random{{0.5f}};
-    BoardForm form{&random};
-    WindowDriver driver{form};
 };
 
 TEST_F(FontScreens, HelpPageMenusAndResultBox) {

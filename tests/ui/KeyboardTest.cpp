@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FixedRandom.h"
-#include "WindowDriver.h"
+#include "WindowTest.h"
 
 #include <QMenu>
 #include <QProcess>
@@ -20,11 +19,10 @@ void type(const char* keys) {
               0);
 }
 
-class Keyboard : public ::testing::Test {
+class Keyboard : public testing::WindowTest {
 protected:
     void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        WindowTest::SetUp();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
@@ -41,8 +39,6 @@ protected:
     static QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     static void settle() { QTest::qWait(150); }
 
-    testing::FixedRandom random{{0.5f}};
-    BoardForm form{&random};
     testing::MessageCloser closer;
 };
 

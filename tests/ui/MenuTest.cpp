@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FixedRandom.h"
-#include "WindowDriver.h"
+#include "WindowTest.h"
 
 #include <QMenuBar>
 
@@ -12,15 +11,9 @@ namespace corvella {
 namespace {
 
 using testing::MessageCloser;
-using testing::WindowDriver;
 
-class Menus : public ::testing::Test {
+class Menus : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
     QAction* item(MenuItem i) const { return form.menuItem(i); }
     bool enabled(MenuItem i) const { return item(i)->isEnabled(); }
     bool checked(MenuItem i) const { return item(i)->isChecked(); }
@@ -42,9 +35,6 @@ protected:
         return n;
     }
 
-    testing::FixedRandom random{{0.5f}};
-    BoardForm form{&random};
-    WindowDriver driver{form};
     MessageCloser closer;
 };
 

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FixedRandom.h"
-#include "WindowDriver.h"
 #include "WindowGeometry.h"
+#include "WindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +12,9 @@ namespace corvella {
 namespace {
 
 using testing::MessageCloser;
-using testing::WindowDriver;
 
-class MouseGame : public ::testing::Test {
+class MouseGame : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
     bool idle() const {
         const GameState& s = form.game().state();
         for (int i = 0; i < CellCount; ++i) {
@@ -34,9 +27,6 @@ protected:
                !form.menuItem(MenuItem::mnuBack)->isEnabled();
     }
 
-    testing::FixedRandom random{{0.5f}};
-    BoardForm form{&random};
-    WindowDriver driver{form};
     MessageCloser closer;
 };
 

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FixedRandom.h"
-#include "WindowDriver.h"
 #include "WindowGeometry.h"
+#include "WindowTest.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -24,8 +23,6 @@
 // itself once the window is up.
 namespace corvella {
 namespace {
-
-using testing::WindowDriver;
 
 bool underWindowManager() {
     return qEnvironmentVariableIsSet("CORVELLA_WINDOW_MANAGER");
@@ -61,12 +58,11 @@ bool viewable(const QWidget& widget) {
         .contains(QStringLiteral("Map State: IsViewable"));
 }
 
-class ResultBoxDialog : public ::testing::Test {
+class ResultBoxDialog : public testing::WindowTest {
 protected:
     void SetUp() override {
         form.move(40, 60);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        WindowTest::SetUp();
     }
 
     // Ends a two-player game with side 0's five on row 7 and hands the open,
@@ -80,10 +76,6 @@ protected:
             << "no result box opened";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
-
-    testing::FixedRandom random{{0.5f}};
-    BoardForm form{&random};
-    WindowDriver driver{form};
 };
 
 TEST_F(ResultBoxDialog, IsADialogOfTheWindowWithATitleAndACloseButtonOnly) {

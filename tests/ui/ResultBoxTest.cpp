@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ResultBox.h"
-#include "FixedRandom.h"
-#include "WindowDriver.h"
 #include "WindowGeometry.h"
+#include "WindowTest.h"
 
 #include <QScreen>
 
@@ -15,8 +14,6 @@
 
 namespace corvella {
 namespace {
-
-using testing::WindowDriver;
 
 // What the X server showed while the result box was open.
 struct OpenBox {
@@ -35,13 +32,8 @@ std::string text(const QRect& r) {
 
 // The result box on a real X server with no window manager, which puts
 // windows where the program asks.
-class ResultBoxPlacement : public ::testing::Test {
+class ResultBoxPlacement : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
     void moveWindowTo(QPoint topLeft) {
         form.move(topLeft);
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == topLeft; }));
@@ -60,10 +52,6 @@ protected:
     }
 
     static constexpr int Five[] = {110, 111, 112, 113, 114};
-
-    testing::FixedRandom random{{0.5f}};
-    BoardForm form{&random};
-    WindowDriver driver{form};
 
 private:
     OpenBox look(QMessageBox& box) {

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FixedRandom.h"
 #include "HelpText.h"
-#include "WindowDriver.h"
 #include "WindowGeometry.h"
+#include "WindowTest.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -14,8 +13,6 @@
 
 namespace corvella {
 namespace {
-
-using testing::WindowDriver;
 
 // What the X server shows of the window, in client-area coordinates.
 QImage screenshotOfBoard(BoardForm& form) {
@@ -43,15 +40,8 @@ QRgb over(QRgb stone, QRgb board) {
     return qAlpha(stone) == 255 ? stone : board;
 }
 
-class Screen : public ::testing::Test {
+class Screen : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-    testing::FixedRandom random{{0.5f}};
-    BoardForm form{&random};
-    WindowDriver driver{form};
 };
 
 TEST_F(Screen, BoardAndStonesAreDrawnWhereTheyBelong) {

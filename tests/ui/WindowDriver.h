@@ -6,6 +6,7 @@
 #include "BoardForm.h"
 #include "CellGeometry.h"
 #include "CellWidget.h"
+#include "GameInvariants.h"
 #include "HelpPage.h"
 
 #include <QAbstractButton>
@@ -120,37 +121,13 @@ struct WindowDriver {
     }
 };
 
-// The window shows exactly the game: each cell the picture its stone's side
-// and the order give, blank elsewhere; the board is History(1..MoveCount);
-// the engine equals a recount.
+// The window shows exactly the game: the board follows History and each
+// cell shows the shared picture of its stone, or none.
 inline ::testing::AssertionResult windowShowsTheGame(const BoardForm& form) {
-    const GameState& s = form.game().state();
-    if (s.MoveCount < 0 || s.MoveCount > CellCount) {
-        return ::testing::AssertionFailure() << "MoveCount " << s.MoveCount;
-    }
-    std::array<int, CellCount> owner{};
-    for (int m = 1; m <= s.MoveCount; ++m) {
-        if (!isCell(s.History[m]) || owner[s.History[m]] != 0) {
-            return ::testing::AssertionFailure() << "move " << m << " on " << s.History[m];
-        }
-        owner[s.History[m]] = s.sideOfMove(m) + 1;
-    }
-    for (int i = 0; i < CellCount; ++i) {
-        const QPixmap* expected = nullptr;
-        if (owner[i] != 0) {
-            const int side = owner[i] - 1;
-            expected = &form.stonePicture(
-                static_cast<StonePicture>(side == 0 ? 1 - s.PlayerFirst : s.PlayerFirst));
-        }
-        if (s.position.Board[i] != owner[i] || form.cell(i)->picture() != expected) {
-            return ::testing::AssertionFailure() << "cell " << i;
-        }
-    }
-    const BoardState& engine = s.position;
-    if (!(engine == engine.recounted())) {
-        return ::testing::AssertionFailure() << "engine differs from a recount";
-    }
-    return ::testing::AssertionSuccess();
+    return boardFollowsHistory(
+        form.game().state(), [&](int cell, std::optional<StonePicture> picture) {
+            return form.cell(cell)->picture() == (picture ? &form.stonePicture(*picture) : nullptr);
+        });
 }
 
 } // namespace corvella::testing
