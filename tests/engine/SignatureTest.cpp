@@ -2,16 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BoardState.h"
+#include "SignatureTable.h"
 #include "Stones.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
 
 namespace corvella {
 namespace {
+
+using tools::decidingRule;
 
 struct Signature {
     int stones;
@@ -25,23 +30,6 @@ struct Signature {
 constexpr Signature Signatures[] = {
 #include "SignaturePositions.inc"
 };
-
-// Which rule of each level decides the move, read from the queries alone.
-std::string_view decidingRule(BoardState state, bool advanced) {
-    if (state.LineWin(Side1Weight) < NoCell) {
-        return "OwnFive";
-    }
-    if (state.LineWin(Side0Weight) < NoCell) {
-        return "BlockFour";
-    }
-    if (advanced && state.linethree(Side1Weight) < NoCell) {
-        return "OwnFour";
-    }
-    if (advanced && state.linethree(Side0Weight) < NoCell) {
-        return "BlockThree";
-    }
-    return "FindBlank";
-}
 
 TEST(Signature, BothLevelsChooseTheRecordedCells) {
     for (const Signature& s : Signatures) {
@@ -73,6 +61,19 @@ TEST(Signature, EveryRuleOfBothLevelsFiresInEveryStageOfAGame) {
     EXPECT_EQ(advanced, (std::set<std::string_view>{"OwnFive", "BlockFour", "OwnFour", "BlockThree",
                                                     "FindBlank"}));
     EXPECT_EQ(stages, (std::set<int>{0, 1, 2}));
+}
+
+// The committed table is what tools/make_signature_positions writes for its
+// positions, so a change in the computer's play can only be recorded by
+// running it.
+TEST(Signature, CommittedTableIsWhatTheGeneratorWrites) {
+    std::ifstream file(CORVELLA_SIGNATURE_TABLE, std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::string committed((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+    const auto positions = tools::positionsIn(committed);
+    EXPECT_EQ(positions.size(), std::size(Signatures));
+    EXPECT_EQ(tools::signatureTable(positions), committed);
 }
 
 } // namespace
