@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
     std::printf("start to OK for START 15: median %.0f us over %zu runs\n", percentile(starts, 0.5),
                 starts.size());
 
-    for (int size : {15, 20}) {
+    for (int size : corvella::BoardSizes) {
         const int cells = size * size;
         std::vector<double> turns;
         for (std::uint32_t game = 0; game < 5; ++game) {

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 // Each engine operation on mid-game positions of 20, 60 and 120 stones, on
 // the game's 15 x 15 board and on the 20 x 20 board of tournaments.
 namespace corvella {
@@ -25,8 +27,6 @@ template <int N> void BM_LineGen(benchmark::State& s) {
     }
     s.SetLabel("one add and one removal");
 }
-BENCHMARK(BM_LineGen<15>)->Apply(StonesArgs);
-BENCHMARK(BM_LineGen<20>)->Apply(StonesArgs);
 
 template <int N> void BM_LineWin(benchmark::State& s) {
     const BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
@@ -34,8 +34,6 @@ template <int N> void BM_LineWin(benchmark::State& s) {
         benchmark::DoNotOptimize(state.LineWin(Side0Weight));
     }
 }
-BENCHMARK(BM_LineWin<15>)->Apply(StonesArgs);
-BENCHMARK(BM_LineWin<20>)->Apply(StonesArgs);
 
 template <int N> void BM_linethree(benchmark::State& s) {
     BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
@@ -43,8 +41,6 @@ template <int N> void BM_linethree(benchmark::State& s) {
         benchmark::DoNotOptimize(state.linethree(Side0Weight));
     }
 }
-BENCHMARK(BM_linethree<15>)->Apply(StonesArgs);
-BENCHMARK(BM_linethree<20>)->Apply(StonesArgs);
 
 template <int N> void BM_FindBlank(benchmark::State& s) {
     const BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
@@ -52,8 +48,6 @@ template <int N> void BM_FindBlank(benchmark::State& s) {
         benchmark::DoNotOptimize(state.FindBlank());
     }
 }
-BENCHMARK(BM_FindBlank<15>)->Apply(StonesArgs);
-BENCHMARK(BM_FindBlank<20>)->Apply(StonesArgs);
 
 // FindBlank as it would be with trial stones put down and taken away through
 // the window tables, two LineGen calls per empty cell.
@@ -84,7 +78,7 @@ template <int N> void BM_TrialStoneFindBlank(benchmark::State& s) {
         benchmark::DoNotOptimize(trialStoneFindBlank(state));
     }
 }
-BENCHMARK(BM_TrialStoneFindBlank<15>)->Apply(StonesArgs);
+BENCHMARK(BM_TrialStoneFindBlank<BoardSize>)->Name("BM_TrialStoneFindBlank<15>")->Apply(StonesArgs);
 
 // FindBlank as it would be without the tables: every trial stone rescores all
 // 572 windows from the board.
@@ -123,8 +117,6 @@ template <int N> void BM_Defend(benchmark::State& s) {
         benchmark::DoNotOptimize(state.Defend());
     }
 }
-BENCHMARK(BM_Defend<15>)->Apply(StonesArgs);
-BENCHMARK(BM_Defend<20>)->Apply(StonesArgs);
 
 template <int N> void BM_Attempt(benchmark::State& s) {
     BoardStateOf<N> state = bench::midGamePosition<N>(static_cast<int>(s.range(0)));
@@ -132,8 +124,25 @@ template <int N> void BM_Attempt(benchmark::State& s) {
         benchmark::DoNotOptimize(state.Attempt());
     }
 }
-BENCHMARK(BM_Attempt<15>)->Apply(StonesArgs);
-BENCHMARK(BM_Attempt<20>)->Apply(StonesArgs);
+
+// Every operation on every board size, named as "BM_FindBlank<15>".
+const bool registered = [] {
+    forEachBoardSize([](auto size) {
+        constexpr int N = decltype(size)::value;
+        const auto add = [](const char* name, void (*bench)(benchmark::State&)) {
+            benchmark::RegisterBenchmark(
+                (std::string(name) + "<" + std::to_string(N) + ">").c_str(), bench)
+                ->Apply(StonesArgs);
+        };
+        add("BM_LineGen", BM_LineGen<N>);
+        add("BM_LineWin", BM_LineWin<N>);
+        add("BM_linethree", BM_linethree<N>);
+        add("BM_FindBlank", BM_FindBlank<N>);
+        add("BM_Defend", BM_Defend<N>);
+        add("BM_Attempt", BM_Attempt<N>);
+    });
+    return true;
+}();
 
 } // namespace
 } // namespace corvella

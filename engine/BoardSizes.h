@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 namespace corvella {
@@ -38,5 +39,13 @@ template <std::size_t... I> BoardSizeList<BoardSizes[I]...> listOf(std::index_se
 } // namespace detail
 
 using EachBoardSize = decltype(detail::listOf(std::make_index_sequence<std::size(BoardSizes)>()));
+
+// Calls f(std::integral_constant<int, size>()) for each board size in order.
+template <typename F> constexpr void forEachBoardSize(F&& f) {
+    [&]<int... N>(BoardSizeList<N...>) {
+        (f(std::integral_constant<int, N>()), ...);
+    }
+    (EachBoardSize());
+}
 
 } // namespace corvella

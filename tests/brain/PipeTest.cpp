@@ -74,8 +74,8 @@ BrainProcess startBrain(const std::vector<std::string>& options = {}) {
     return ::testing::AssertionSuccess();
 }
 
-TEST(PipeBrain, PlaysWholeGamesToAFullBoardOnBothBoards) {
-    for (int size : {15, 20}) {
+TEST(PipeBrain, PlaysWholeGamesToAFullBoardOnEveryBoard) {
+    for (int size : BoardSizes) {
         for (const char* level : {"beginner", "advanced"}) {
             BrainProcess brain = startBrain({"--level", level, "--seed", "7"});
             ASSERT_TRUE(brain.running());
