@@ -41,9 +41,10 @@ done
 game_pid=$!
 trap 'kill "$game_pid" "$xvfb" 2>/dev/null || true' EXIT INT TERM
 
+version=$(scripts/version.sh)
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --name '^Corvella 1\.5$' 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --name "^Corvella ${version//./\\.}\$" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
 done
