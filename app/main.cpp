@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BoardForm.h"
+#include "ProgramIcon.h"
+#include "ScaledPictures.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    corvella::prepareHighDpi();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvella"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    QApplication::setWindowIcon(corvella::programIcon());
     corvella::BoardForm window;
     window.show();
     return QApplication::exec();

@@ -11,11 +11,11 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-foreach(path
-        bin/corvella
-        share/applications/corvella.desktop
-        share/icons/hicolor/32x32/apps/corvella.png
-        share/icons/hicolor/128x128/apps/corvella.png)
+set(paths bin/corvella share/applications/corvella.desktop)
+foreach(size 16 24 32 48 64 128 256 512)
+    list(APPEND paths share/icons/hicolor/${size}x${size}/apps/corvella.png)
+endforeach()
+foreach(path ${paths})
     if(NOT EXISTS "${PREFIX}/${path}")
         message(FATAL_ERROR "not installed: ${path}")
     endif()

@@ -33,6 +33,11 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
+for size in 16 24 32 48 64 128 256 512; do
+    icon="$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/corvella.png"
+    [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] ||
+        { echo "no ${size}x${size} icon in the package" >&2; exit 1; }
+done
 desktop-file-validate "$unpacked/usr/share/applications/corvella.desktop"
 
 reply=$(printf 'START 15\r\nEND\r\n' | "$unpacked/usr/games/pbrain-corvella" | head -n 1 | tr -d '\r')

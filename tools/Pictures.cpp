@@ -18,120 +18,157 @@ constexpr Rgba Light{201, 201, 201, 255};
 constexpr Rgba Dark{87, 87, 87, 255};
 constexpr Rgba Edge{173, 144, 87, 255};
 
-constexpr int StonePixels = CellSize;
 // The bevelled squares fill the grid's cells up to the 3-pixel lines.
 constexpr int SquarePixels = CellPitch - 3;
 
-// First and last covered column of each pixel row of the discs; rows 10 to
-// 18 mirror rows 8 to 0.
-struct Span {
-    int from;
-    int to;
-};
-constexpr Span BlackRows[10] = {{6, 12}, {4, 14}, {3, 15}, {2, 16}, {1, 17},
-                                {1, 17}, {0, 18}, {0, 18}, {0, 18}, {0, 18}};
-constexpr Span WhiteRows[10] = {{7, 11}, {5, 13}, {3, 15}, {2, 16}, {2, 16},
-                                {1, 17}, {1, 17}, {0, 18}, {0, 18}, {0, 18}};
-
-bool inDisc(const Span (&rows)[10], int x, int y) {
-    const Span span = rows[std::min(y, StonePixels - 1 - y)];
-    return x >= span.from && x <= span.to;
+int rounded(double value) {
+    return static_cast<int>(std::lround(value));
 }
 
 std::uint8_t grey(double value) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
 }
 
+// Bevels and edges keep whole pixels: as many as the scale, rounded.
+int lineWidth(double scale) {
+    return std::max(1, rounded(scale));
+}
+
+// The discs and their shading in the coordinates of the 19 x 19 picture at
+// 100 %, where pixel (x, y) is the point (x, y): a disc holds the points
+// within its radius of (9, 9). The black stone's radius 9.5 and the white
+// stone's 9.25 give their rows at 100 %: black 7 pixels wide at the top, white
+// 5.
+struct Disc {
+    double radius;
+    bool holds(double x, double y) const {
+        return (x - 9) * (x - 9) + (y - 9) * (y - 9) <= radius * radius;
+    }
+};
+constexpr Disc BlackDisc{9.5};
+constexpr Disc WhiteDisc{9.25};
+
+// Dark grey at the upper left falling to black at the lower right along the
+// diagonal (x + y runs from 5 to 31 over the disc), and a small highlight
+// that peaks at (5, 7).
+double blackShade(double x, double y) {
+    const double base = 99.0 * (1.0 - (x + y - 5) / 26.0);
+    const double d = std::hypot(x - 5, y - 7);
+    const double glow = std::max(0.0, 1.0 - d / 3.0);
+    return base + (247.0 - base) * glow * glow;
+}
+
+// 255 at the centre, falling evenly with the distance to 201 at the farthest
+// pixel of the disc at 100 %, sqrt(85) from the centre.
+double whiteShade(double x, double y) {
+    return 255.0 - 54.0 * std::hypot(x - 9, y - 9) / std::sqrt(85.0);
+}
+
+// A stone at the scale: each pixel takes the shade at its centre and as much
+// opacity as the share of its area inside the disc, sampled on 4 x 4 points
+// (on its centre alone at 100 %, which keeps those pictures two-toned).
+RgbaPicture stone(double scale, const Disc& disc, double (*shade)(double, double)) {
+    const int size = stonePixels(scale);
+    const int samples = scale == 1 ? 1 : 4;
+    const auto at100 = [&](double devicePosition) { return devicePosition / scale - 0.5; };
+    RgbaPicture picture(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int inside = 0;
+            for (int j = 0; j < samples; ++j) {
+                for (int i = 0; i < samples; ++i) {
+                    inside +=
+                        disc.holds(at100(x + (i + 0.5) / samples), at100(y + (j + 0.5) / samples));
+                }
+            }
+            if (inside == 0) {
+                continue;
+            }
+            const std::uint8_t v = grey(shade(at100(x + 0.5), at100(y + 0.5)));
+            const auto alpha =
+                static_cast<std::uint8_t>(rounded(255.0 * inside / (samples * samples)));
+            picture.at(x, y) = {v, v, v, alpha};
+        }
+    }
+    return picture;
+}
+
 } // namespace
 
-IndexedPicture boardPicture() {
-    enum : std::uint8_t { GroundIndex, LightIndex, DarkIndex, EdgeIndex };
-    IndexedPicture board(BoardPixels, BoardPixels, {Ground, Light, Dark, Edge}, GroundIndex);
+int stonePixels(double scale) {
+    return static_cast<int>(CellSize * scale);
+}
 
-    constexpr int last = SquarePixels - 1;
+IndexedPicture boardPicture(double scale) {
+    enum : std::uint8_t { GroundIndex, LightIndex, DarkIndex, EdgeIndex };
+    const int size = rounded(BoardPixels * scale);
+    IndexedPicture board(size, size, {Ground, Light, Dark, Edge}, GroundIndex);
+    const int line = lineWidth(scale);
+    const auto device = [&](double position) { return rounded(position * scale); };
+
+    // Each square has a light bevel at the top and left and a dark one at the
+    // bottom and right; the top and bottom bevels run the whole width.
     for (int a = 0; a < BoardSize - 1; ++a) {
         for (int b = 0; b < BoardSize - 1; ++b) {
-            const int x0 = FirstLine + 2 + CellPitch * a;
-            const int y0 = FirstLine + 2 + CellPitch * b;
-            for (int i = 0; i <= last; ++i) {
-                board.at(x0 + i, y0) = LightIndex;
-                board.at(x0 + i, y0 + last) = DarkIndex;
-            }
-            for (int j = 0; j < last; ++j) {
-                board.at(x0, y0 + j) = LightIndex;
-            }
-            for (int j = 1; j < last; ++j) {
-                board.at(x0 + last, y0 + j) = DarkIndex;
+            const int x0 = device(FirstLine + 2 + CellPitch * a);
+            const int y0 = device(FirstLine + 2 + CellPitch * b);
+            const int x1 = device(FirstLine + 2 + CellPitch * a + SquarePixels);
+            const int y1 = device(FirstLine + 2 + CellPitch * b + SquarePixels);
+            for (int y = y0; y < y1; ++y) {
+                for (int x = x0; x < x1; ++x) {
+                    if (y < y0 + line) {
+                        board.at(x, y) = LightIndex;
+                    } else if (y >= y1 - line) {
+                        board.at(x, y) = DarkIndex;
+                    } else if (x < x0 + line) {
+                        board.at(x, y) = LightIndex;
+                    } else if (x >= x1 - line) {
+                        board.at(x, y) = DarkIndex;
+                    }
+                }
             }
         }
     }
-    // Star points on the crossings (3, 3), (11, 3), (7, 7), (3, 11), (11, 11).
+    // Star points on the crossings (3, 3), (11, 3), (7, 7), (3, 11), (11, 11):
+    // the pixels whose centres lie within 1.5 of the crossing's centre, the
+    // 3 x 3 pixels around it at 100 %.
     for (auto [column, row] : {std::pair{3, 3}, {11, 3}, {7, 7}, {3, 11}, {11, 11}}) {
-        const int cx = FirstLine + CellPitch * column;
-        const int cy = FirstLine + CellPitch * row;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                board.at(cx + dx, cy + dy) = DarkIndex;
+        const double cx = (FirstLine + 0.5 + CellPitch * column) * scale;
+        const double cy = (FirstLine + 0.5 + CellPitch * row) * scale;
+        const double r = 1.5 * scale;
+        for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y) {
+            for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x) {
+                if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= r) {
+                    board.at(x, y) = DarkIndex;
+                }
             }
         }
     }
-    for (int i = 0; i < BoardPixels; ++i) {
-        board.at(i, BoardPixels - 1) = EdgeIndex;
-        if (i >= 1) {
-            board.at(BoardPixels - 1, i) = EdgeIndex;
+    // The darker bottom and right edges; the right one leaves the top corner.
+    for (int i = 0; i < size; ++i) {
+        for (int k = 1; k <= line; ++k) {
+            board.at(i, size - k) = EdgeIndex;
+            if (i >= line) {
+                board.at(size - k, i) = EdgeIndex;
+            }
         }
     }
     return board;
 }
 
-RgbaPicture blackStone() {
-    // Dark grey at the upper left falling to black at the lower right along
-    // the diagonal (x + y runs from 5 to 31 over the disc), and a small
-    // highlight that peaks at (5, 7).
-    RgbaPicture stone(StonePixels, StonePixels);
-    for (int y = 0; y < StonePixels; ++y) {
-        for (int x = 0; x < StonePixels; ++x) {
-            if (!inDisc(BlackRows, x, y)) {
-                continue;
-            }
-            const double base = 99.0 * (1.0 - (x + y - 5) / 26.0);
-            const double d = std::hypot(x - 5, y - 7);
-            const double glow = std::max(0.0, 1.0 - d / 3.0);
-            const std::uint8_t v = grey(base + (247.0 - base) * glow * glow);
-            stone.at(x, y) = {v, v, v, 255};
-        }
-    }
-    return stone;
+RgbaPicture blackStone(double scale) {
+    return stone(scale, BlackDisc, blackShade);
 }
 
-RgbaPicture whiteStone() {
-    // 255 at the centre pixel (9, 9), falling evenly with the distance to 201
-    // at the farthest pixel of the disc.
-    RgbaPicture stone(StonePixels, StonePixels);
-    double rim = 0;
-    for (int y = 0; y < StonePixels; ++y) {
-        for (int x = 0; x < StonePixels; ++x) {
-            if (inDisc(WhiteRows, x, y)) {
-                rim = std::max(rim, std::hypot(x - 9, y - 9));
-            }
-        }
-    }
-    for (int y = 0; y < StonePixels; ++y) {
-        for (int x = 0; x < StonePixels; ++x) {
-            if (inDisc(WhiteRows, x, y)) {
-                const std::uint8_t v = grey(255.0 - 54.0 * std::hypot(x - 9, y - 9) / rim);
-                stone.at(x, y) = {v, v, v, 255};
-            }
-        }
-    }
-    return stone;
+RgbaPicture whiteStone(double scale) {
+    return stone(scale, WhiteDisc, whiteShade);
 }
 
-IndexedPicture programIcon() {
+IndexedPicture programIcon(int size) {
     // The classic 16-colour palette, with its white slot given to
     // transparency.
     enum : std::uint8_t { Clear = 0, Black = 1, Green = 3, Navy = 5, Red = 10 };
-    IndexedPicture icon(32, 32,
+    IndexedPicture icon(size, size,
                         {{0, 0, 0, 0},
                          {0, 0, 0, 255},
                          {128, 0, 0, 255},
@@ -150,22 +187,32 @@ IndexedPicture programIcon() {
                          {0, 255, 255, 255}},
                         Clear);
 
+    // The shapes are strokes on the 32-pixel grid, drawn with a pen two grid
+    // pixels wide and one high, their black shadow one grid pixel down and
+    // right. At another size every length scales by size / 32 and the pen and
+    // shadow keep whole pixels; each stroke is stepped pixel by pixel at the
+    // icon's own size.
+    const double k = size / 32.0;
+    const int penWidth = std::max(1, rounded(2 * k));
+    const int penHeight = std::max(1, rounded(k));
     struct Stroke {
         int x0, y0, x1, y1;
     };
     const auto draw = [&](int ox, int oy, std::initializer_list<Stroke> strokes,
                           std::uint8_t colour) {
-        // Shadow first, one pixel down and right, then the two-pixel pen.
         for (std::uint8_t ink : {static_cast<std::uint8_t>(Black), colour}) {
             const int shift = ink == Black ? 1 : 0;
             for (const Stroke& s : strokes) {
-                const int steps = std::max(std::abs(s.x1 - s.x0), std::abs(s.y1 - s.y0));
+                const int steps = std::max(
+                    1, rounded(k * std::max(std::abs(s.x1 - s.x0), std::abs(s.y1 - s.y0))));
+                const int left = rounded(k * (ox + shift + s.x0));
+                const int top = rounded(k * (oy + shift + s.y0));
                 for (int i = 0; i <= steps; ++i) {
-                    const int x = ox + shift + s.x0 + (s.x1 - s.x0) * i / std::max(steps, 1);
-                    const int y = oy + shift + s.y0 + (s.y1 - s.y0) * i / std::max(steps, 1);
-                    for (int dx = 0; dx < 2; ++dx) {
-                        if (x + dx < 32 && y < 32) {
-                            icon.at(x + dx, y) = ink;
+                    const int x = left + static_cast<int>(k * (s.x1 - s.x0) * i / steps);
+                    const int y = top + static_cast<int>(k * (s.y1 - s.y0) * i / steps);
+                    for (int py = y; py < std::min(y + penHeight, size); ++py) {
+                        for (int px = x; px < std::min(x + penWidth, size); ++px) {
+                            icon.at(px, py) = ink;
                         }
                     }
                 }
@@ -186,18 +233,6 @@ IndexedPicture programIcon() {
           {0, 6, 10, 6}},
          Green);
     return icon;
-}
-
-RgbaPicture largeProgramIcon() {
-    const IndexedPicture icon = programIcon();
-    RgbaPicture large(4 * icon.width, 4 * icon.height);
-    for (int y = 0; y < large.height; ++y) {
-        for (int x = 0; x < large.width; ++x) {
-            large.at(x, y) =
-                icon.palette[icon.pixels[static_cast<std::size_t>(y / 4 * icon.width + x / 4)]];
-        }
-    }
-    return large;
 }
 
 } // namespace corvella::tools

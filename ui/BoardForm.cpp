@@ -7,7 +7,9 @@
 #include "CellWidget.h"
 #include "HelpPage.h"
 #include "HelpText.h"
+#include "ProgramIcon.h"
 #include "ResultBox.h"
+#include "ScaledPictures.h"
 #include "Version.h"
 #include "WindowGeometry.h"
 
@@ -19,10 +21,7 @@
 namespace corvella {
 
 BoardForm::BoardForm(RandomSource* random)
-    : game_(*this, random != nullptr ? *random : clockRandom_),
-      boardPicture_(QStringLiteral(":/board.png")), Image1_{
-                                                        QPixmap(QStringLiteral(":/black.png")),
-                                                        QPixmap(QStringLiteral(":/white.png"))} {
+    : game_(*this, random != nullptr ? *random : clockRandom_) {
     loadBundledFonts();
     // The window was made before the fonts: take them now rather than when
     // the event loop delivers the change, so that nothing is measured in the
@@ -30,13 +29,13 @@ BoardForm::BoardForm(RandomSource* random)
     QCoreApplication::sendPostedEvents(this, QEvent::ApplicationFontChange);
     setObjectName(QStringLiteral("BoardForm"));
     setWindowTitle(QStringLiteral("Corvella " CORVELLA_VERSION));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(programIcon());
 
     boardArea_ = new QWidget(this);
     boardArea_->setFixedSize(BoardPixels, BoardPixels);
-    auto* board = new QLabel(boardArea_);
-    board->setPixmap(boardPicture_);
-    board->setGeometry(0, 0, boardPicture_.width(), boardPicture_.height());
+    board_ = new QLabel(boardArea_);
+    board_->setGeometry(0, 0, BoardPixels, BoardPixels);
+    loadPictures();
     setCentralWidget(boardArea_);
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -53,6 +52,27 @@ BoardForm::BoardForm(RandomSource* random)
     }
     lblHelp_->raise();
     game_.Ini();
+}
+
+// The pictures drawn for the display's scale; the cells keep pointing at
+// the same two stone pictures, so a stone on the board takes the new one.
+void BoardForm::loadPictures() {
+    const qreal ratio = devicePixelRatioF();
+    board_->setPixmap(scaledPicture(QStringLiteral("board"), ratio));
+    Image1_[0] = scaledPicture(QStringLiteral("black"), ratio);
+    Image1_[1] = scaledPicture(QStringLiteral("white"), ratio);
+    for (CellWidget* cell : cells_) {
+        if (cell != nullptr) {
+            cell->update();
+        }
+    }
+}
+
+bool BoardForm::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        loadPictures();
+    }
+    return QMainWindow::event(event);
 }
 
 const QPixmap& BoardForm::stonePicture(StonePicture picture) const {

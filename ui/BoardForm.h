@@ -13,6 +13,7 @@
 #include <array>
 
 class QAction;
+class QLabel;
 
 namespace corvella {
 
@@ -46,14 +47,18 @@ public:
     void hideHelp() override;
     void showMessage(std::string_view text) override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void createMenus();
+    void loadPictures();
     void munHelp_Click();
 
     ClockSeededRandom clockRandom_;
     GameControl game_;
-    QPixmap boardPicture_;
     std::array<QPixmap, 2> Image1_;
+    QLabel* board_ = nullptr;
     QWidget* boardArea_ = nullptr;
     HelpPage* lblHelp_ = nullptr;
     std::array<CellWidget*, CellCount> cells_{};

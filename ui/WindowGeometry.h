@@ -5,9 +5,9 @@
 
 #include "BoardSizes.h"
 
-// Where things lie on the board picture, in pixels. The picture generator,
-// the window, the benchmarks and the tests all read them here; nothing here
-// needs Qt.
+// Where things lie on the board picture, in pixels at 100 %, and the scales
+// it is drawn at. The picture generator, the window, the benchmarks and the
+// tests all read them here; nothing here needs Qt.
 namespace corvella {
 
 // The board picture, which is also the window's client area below the menu
@@ -24,6 +24,18 @@ inline constexpr int CellPitch = 22;
 // centre. Stones are as large as cells.
 inline constexpr int CellOrigin = 5;
 inline constexpr int CellSize = 19;
+
+// The scales the board and stone pictures are drawn at, for displays at
+// 100 % to 300 %, and the endings of their file names ("board@2x.png").
+struct PictureScale {
+    double factor;
+    const char* suffix;
+};
+inline constexpr PictureScale PictureScales[] = {{1, ""}, {1.5, "@1.5x"}, {2, "@2x"}, {3, "@3x"}};
+
+// The sizes the program icon is drawn at, in pixels: icon.png at 32,
+// icon-16.png and so on at the others.
+inline constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
 static_assert(CellOrigin + CellPitch * (BoardSize - 1) + CellSize <= BoardPixels,
               "the last cell lies on the picture");

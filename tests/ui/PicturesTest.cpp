@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -179,28 +182,162 @@ TEST(Pictures, IconIsThreeColouredShapesOnTransparency) {
     }
 }
 
-TEST(Pictures, LargeIconIsTheIconScaledFourTimes) {
-    const QImage small = picture("icon.png");
-    const QImage large = picture("icon-128.png");
-    ASSERT_EQ(large.size(), QSize(128, 128));
-    for (int y = 0; y < 128; ++y) {
-        for (int x = 0; x < 128; ++x) {
-            ASSERT_EQ(large.pixel(x, y), small.pixel(x / 4, y / 4)) << x << "," << y;
+QString scaled(const char* name, const PictureScale& scale) {
+    return QStringLiteral("%1%2.png").arg(QLatin1String(name), QLatin1String(scale.suffix));
+}
+
+QImage picture(const QString& name) {
+    return picture(name.toLatin1().constData());
+}
+
+// Sample pixels of the board at each scale: a square's light top-left bevel
+// and the line before it, the bevel's width, the dark bottom bevel, the
+// centre star point and the ground just outside it, and the edges.
+struct BoardSamples {
+    double factor;
+    int size;
+    int squareStart; // first pixel of the first square
+    int bevel;       // bevel and edge width
+    int squareEnd;   // first pixel after the first square
+    int star;        // a pixel of the centre star point on its row
+    int outsideStar; // the first ground pixel left of it
+};
+
+TEST(Pictures, TheBoardAtEachScaleHasItsLinesStarsAndEdgesInPlace) {
+    const QRgb ground = qRgb(201, 173, 115);
+    const QRgb light = qRgb(201, 201, 201);
+    const QRgb dark = qRgb(87, 87, 87);
+    const QRgb edge = qRgb(173, 144, 87);
+    const BoardSamples table[] = {{1, 334, 15, 1, 34, 167, 165},
+                                  {1.5, 501, 23, 2, 51, 251, 248},
+                                  {2, 668, 30, 2, 68, 335, 331},
+                                  {3, 1002, 45, 3, 102, 502, 497}};
+    for (const BoardSamples& t : table) {
+        const PictureScale& scale =
+            *std::find_if(std::begin(PictureScales), std::end(PictureScales),
+                          [&](auto& s) { return s.factor == t.factor; });
+        SCOPED_TRACE(scale.suffix);
+        const QImage board = picture(scaled("board", scale));
+        ASSERT_EQ(board.size(), QSize(t.size, t.size));
+        const int mid = t.squareStart + 5 * t.bevel;
+        EXPECT_EQ(board.pixel(t.squareStart - 1, mid), ground);
+        EXPECT_EQ(board.pixel(t.squareStart, mid), light);
+        EXPECT_EQ(board.pixel(t.squareStart + t.bevel - 1, mid), light);
+        EXPECT_EQ(board.pixel(t.squareStart + t.bevel, mid), ground);
+        EXPECT_EQ(board.pixel(mid, t.squareEnd - t.bevel), dark);
+        EXPECT_EQ(board.pixel(mid, t.squareEnd - t.bevel - 1), ground);
+        EXPECT_EQ(board.pixel(mid, t.squareEnd), ground);
+        EXPECT_EQ(board.pixel(t.star, t.star), dark);
+        EXPECT_EQ(board.pixel(t.outsideStar, t.star), ground);
+        EXPECT_EQ(board.pixel(t.outsideStar + 1, t.star), dark);
+        EXPECT_EQ(board.pixel(t.size - t.bevel, t.size - t.bevel), edge);
+        EXPECT_EQ(board.pixel(t.size - t.bevel - 1, t.size / 2), ground);
+        EXPECT_EQ(board.pixel(t.size - 1, t.bevel - 1), ground);
+        EXPECT_EQ(board.pixel(0, t.size - 1), edge);
+    }
+}
+
+// Each stone at each scale is a disc of its radius times the scale around
+// the cell's centre, with edges drawn at the scale's resolution: above 100 %
+// they are partly transparent, and at 200 % no 2 x 2 block of the edge is a
+// single enlarged pixel.
+TEST(Pictures, StonesAtEachScaleAreDiscsOfTheirRadiusWithSmoothEdges) {
+    for (const PictureScale& scale : PictureScales) {
+        for (const auto& [name, radius] : {std::pair{"black", 9.5}, std::pair{"white", 9.25}}) {
+            SCOPED_TRACE(scaled(name, scale).toStdString());
+            const QImage stone = picture(scaled(name, scale));
+            const int size = static_cast<int>(CellSize * scale.factor);
+            ASSERT_EQ(stone.size(), QSize(size, size));
+            const double centre = 9.5 * scale.factor;
+            int partial = 0;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+                    const int alpha = qAlpha(stone.pixel(x, y));
+                    if (d < (radius - 0.75) * scale.factor) {
+                        EXPECT_EQ(alpha, 255) << x << "," << y;
+                    } else if (d > (radius + 0.75) * scale.factor) {
+                        EXPECT_EQ(alpha, 0) << x << "," << y;
+                    }
+                    partial += alpha != 0 && alpha != 255;
+                }
+            }
+            EXPECT_EQ(partial > 0, scale.factor != 1) << partial;
+            if (scale.factor == 2) {
+                int enlarged = 0;
+                int edgeBlocks = 0;
+                for (int y = 0; y + 1 < size; y += 2) {
+                    for (int x = 0; x + 1 < size; x += 2) {
+                        const QRgb p = stone.pixel(x, y);
+                        const bool edgeBlock = qAlpha(p) != 255 && qAlpha(p) != 0;
+                        edgeBlocks += edgeBlock;
+                        enlarged += edgeBlock && stone.pixel(x + 1, y) == p &&
+                                    stone.pixel(x, y + 1) == p && stone.pixel(x + 1, y + 1) == p;
+                    }
+                }
+                EXPECT_GT(edgeBlocks, 20);
+                EXPECT_LT(enlarged * 4, edgeBlocks);
+            }
         }
     }
 }
 
-// The committed pictures are exactly what the generator draws.
+// Every size of the icon keeps the shapes in their places and is drawn at
+// its own size: none is a smaller one enlarged pixel by pixel.
+TEST(Pictures, IconsAtEverySizeAreDrawnNotEnlarged) {
+    const auto iconOf = [](int size) {
+        return picture(size == 32 ? QStringLiteral("icon.png")
+                                  : QStringLiteral("icon-%1.png").arg(size));
+    };
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb navy = qRgb(0, 0, 128);
+    const QRgb green = qRgb(0, 128, 0);
+    for (int size : IconSizes) {
+        SCOPED_TRACE(size);
+        const QImage icon = iconOf(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        const int half = size / 2;
+        int inPlace = 0;
+        int coloured = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb p = icon.pixel(x, y);
+                coloured += p == red || p == navy || p == green;
+                inPlace += (p == red && x < half && y < half) ||
+                           (p == navy && x >= half && y < half) ||
+                           (p == green && y >= half && x >= size / 4 && x < 3 * size / 4);
+            }
+        }
+        EXPECT_EQ(inPlace, coloured);
+        EXPECT_GT(coloured, size * size / 20);
+        for (int smaller : IconSizes) {
+            if (smaller >= size) {
+                break;
+            }
+            const QImage enlarged = iconOf(smaller).scaled(size, size);
+            EXPECT_NE(enlarged, icon) << "the " << smaller << "-pixel icon enlarged";
+        }
+    }
+}
+
+// The committed pictures are exactly what the generator draws, and it draws
+// them all.
 TEST(Pictures, CommittedFilesMatchTheGenerator) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     ASSERT_EQ(QProcess::execute(QStringLiteral(CORVELLA_MAKE_PICTURES), {folder.path()}), 0);
-    for (const char* name : {"board.png", "black.png", "white.png", "icon.png", "icon-128.png"}) {
-        QFile drawn(folder.filePath(QLatin1String(name)));
-        QFile committed(QStringLiteral(CORVELLA_ASSETS_DIR "/") + QLatin1String(name));
+    const QStringList drawnNames = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+    const QStringList committedNames =
+        QDir(QStringLiteral(CORVELLA_ASSETS_DIR)).entryList({QStringLiteral("*.png")});
+    EXPECT_EQ(drawnNames, committedNames);
+    EXPECT_EQ(drawnNames.size(), 3 * static_cast<int>(std::size(PictureScales)) +
+                                     static_cast<int>(std::size(IconSizes)));
+    for (const QString& name : drawnNames) {
+        QFile drawn(folder.filePath(name));
+        QFile committed(QStringLiteral(CORVELLA_ASSETS_DIR "/") + name);
         ASSERT_TRUE(drawn.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
-        EXPECT_EQ(drawn.readAll(), committed.readAll()) << name;
+        ASSERT_TRUE(committed.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(drawn.readAll(), committed.readAll()) << name.toStdString();
     }
 }
 
