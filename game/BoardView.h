@@ -29,8 +29,11 @@ public:
     virtual void setMenuChecked(MenuItem item, bool checked) = 0;
 
     virtual void hideHelp() = 0;
-    // Shows a result in a modal box; returns when the user has closed it.
-    virtual void showMessage(std::string_view text) = 0;
+    // Shows a result in a box over the finished position; while it is open
+    // nothing else can be used. True when the user closed it before this
+    // returned (a modal box); otherwise the view calls
+    // GameControl::closeResult once the user closes it.
+    virtual bool showMessage(std::string_view text) = 0;
 };
 
 } // namespace corvella

@@ -108,7 +108,17 @@ void GameControl::ComputerMove() {
 }
 
 void GameControl::endGame(const char* message) {
-    view_.showMessage(message);
+    resultShown_ = true;
+    if (view_.showMessage(message)) {
+        closeResult();
+    }
+}
+
+void GameControl::closeResult() {
+    if (!resultShown_) {
+        return;
+    }
+    resultShown_ = false;
     Ini();
 }
 

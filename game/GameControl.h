@@ -35,6 +35,10 @@ public:
     void mnuComeback_Click();
     // Clear board.
     void mnuClear_Click();
+    // The result box was closed: the finished game leaves the board (Ini).
+    // Nothing happens while no result is shown.
+    void closeResult();
+    bool resultShown() const { return resultShown_; }
 
     // The settings: each sets its own check mark and clears its partner's.
     void mnuFirst_Click();
@@ -46,7 +50,8 @@ public:
 
 private:
     void ComputerMove();
-    // Shows the result of a finished game, then resets the board.
+    // Shows the result of a finished game; the board is reset when the box
+    // closes, at once for a modal box.
     void endGame(const char* message);
     StonePicture pictureOfSide(int side) const;
     // Whether Take back has a move to remove, the stones that always stay
@@ -58,6 +63,7 @@ private:
     GameState state_;
     BoardView& view_;
     RandomSource& random_;
+    bool resultShown_ = false;
 };
 
 } // namespace corvella

@@ -111,10 +111,11 @@ void BoardForm::munHelp_Click() {
     lblHelp_->show();
 }
 
-void BoardForm::showMessage(std::string_view text) {
+bool BoardForm::showMessage(std::string_view text) {
     ResultBox box(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), this);
     box.exec();
     activateWindow();
+    return true;
 }
 
 } // namespace corvella

@@ -45,7 +45,7 @@ public:
     bool isMenuChecked(MenuItem item) const override;
     void setMenuChecked(MenuItem item, bool checked) override;
     void hideHelp() override;
-    void showMessage(std::string_view text) override;
+    bool showMessage(std::string_view text) override;
 
 protected:
     bool event(QEvent* event) override;

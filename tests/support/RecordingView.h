@@ -18,7 +18,7 @@ namespace corvella::testing {
 // A BoardView that remembers everything it was told: each cell's picture and
 // enabled flag, each menu item's enabled and checked state, the help page and
 // the messages in order. It starts as the window does before Ini, and closes
-// every message at once (after calling onMessage, if set).
+// every message at once (after calling onMessage, if set) unless told not to.
 class RecordingView : public BoardView {
 public:
     std::array<std::optional<StonePicture>, CellCount> pictures{};
@@ -40,6 +40,9 @@ public:
     // Every menu enable or disable, in order: "+mnuStart", "-mnuBack" ...
     std::vector<std::string> menuLog;
     std::function<void(const std::string&)> onMessage;
+    // False: a message box stays open, as on a page that cannot block, until
+    // the test closes it through GameControl::closeResult.
+    bool closesAtOnce = true;
 
     RecordingView() { cellEnabled.fill(true); }
 
@@ -55,11 +58,12 @@ public:
     bool isMenuChecked(MenuItem item) const override { return checked.at(item); }
     void setMenuChecked(MenuItem item, bool on) override { checked[item] = on; }
     void hideHelp() override { helpVisible = false; }
-    void showMessage(std::string_view text) override {
+    bool showMessage(std::string_view text) override {
         messages.emplace_back(text);
         if (onMessage) {
             onMessage(messages.back());
         }
+        return closesAtOnce;
     }
 
     bool anyCellEnabled() const {
