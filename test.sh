@@ -6,7 +6,8 @@
 # protocol player (MinGW-w64), the release build with its tests (the Windows
 # player's under Wine among them), a sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) of the tests without the window, the fuzz
-# target built with clang, and the Debian package with its checks.
+# target built with clang, the WebAssembly module (emscripten) checked under
+# node, and the Debian package with its checks.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -20,7 +21,7 @@ echo "== Licences (reuse lint)"
 reuse lint --quiet || { reuse lint; exit 1; }
 
 echo "== Formatting"
-find app bench brain engine fuzz game tests tools ui -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
+find app bench brain engine fuzz game tests tools ui web -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== Windows protocol player (MinGW-w64): configuring and building"
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
@@ -47,6 +48,14 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz -j"$jobs"
 echo "== Fuzz build: fuzzing"
 ctest --test-dir build-fuzz --output-on-failure
+
+echo "== WebAssembly module (emscripten): configuring and building"
+# Debian's emscripten runs its JavaScript optimizer with whichever node comes
+# first; NODE_PATH lets any of them find Debian's modules (acorn).
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+NODE_PATH=/usr/share/nodejs cmake --build build-web -j"$jobs"
+echo "== WebAssembly module: testing under node"
+ctest --test-dir build-web --output-on-failure
 
 echo "== Debian package: packaging"
 ./package.sh

@@ -24,10 +24,11 @@ inline constexpr int TournamentBoardSize = 20;
 inline constexpr int BoardSizes[] = {CORVELLA_FOR_EACH_BOARD_SIZE(CORVELLA_BOARD_SIZE_ENTRY)};
 #undef CORVELLA_BOARD_SIZE_ENTRY
 
-inline constexpr int LargestBoardSize = *std::ranges::max_element(BoardSizes);
+inline constexpr int LargestBoardSize =
+    *std::max_element(std::begin(BoardSizes), std::end(BoardSizes));
 
 constexpr bool isBoardSize(int size) {
-    return std::ranges::find(BoardSizes, size) != std::end(BoardSizes);
+    return std::find(std::begin(BoardSizes), std::end(BoardSizes), size) != std::end(BoardSizes);
 }
 
 // The sizes as template arguments, for code that holds or tests something

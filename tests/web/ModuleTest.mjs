@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The page's WebAssembly module under node: the computer chooses the cells of
+// the native engine on every signature position, and game control plays
+// through a view written in JavaScript, with a result box that stays open
+// until it is closed. Usage: node ModuleTest.mjs MODULE.mjs SIGNATURES.inc
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { webcrypto } from 'node:crypto';
+import { createRequire } from 'node:module';
+import { dirname } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const [modulePath, signaturePath] = process.argv.slice(2);
+
+// The module, built for the page as an ES module, reads node's CommonJS
+// names when it runs under node.
+globalThis.crypto ??= webcrypto;
+globalThis.__dirname = dirname(modulePath);
+globalThis.require = createRequire(import.meta.url);
+const { default: createCorvella } = await import(pathToFileURL(modulePath).href);
+// Node's fetch cannot read files: the module gets its WebAssembly directly.
+const corvella = await createCorvella({
+    wasmBinary: readFileSync(modulePath.replace(/\.mjs$/, '.wasm')),
+});
+
+function signaturePositions(text) {
+    const entries = [];
+    const entry = /\{(\d+), "(\w+)", "(\w+)", (\d+), (\d+),((?:\s*"[.xo]{15}")+)\}/g;
+    for (const match of text.matchAll(entry)) {
+        const rows = [...match[6].matchAll(/"([.xo]{15})"/g)].map((row) => row[1]);
+        entries.push({ defend: Number(match[4]), attempt: Number(match[5]), picture: rows.join('') });
+    }
+    return entries;
+}
+
+function testSignatures() {
+    const positions = signaturePositions(readFileSync(signaturePath, 'utf8'));
+    assert.equal(positions.length, 52);
+    for (const { defend, attempt, picture } of positions) {
+        assert.equal(picture.length, 225);
+        assert.equal(corvella.computerCells(picture), `${defend},${attempt}`, picture);
+    }
+}
+
+// A view that remembers what game control told it, as the page's will.
+function recordingView() {
+    const state = {
+        pictures: new Array(225).fill(null),
+        enabled: new Map(),
+        checked: new Map([
+            [corvella.MenuItem.mnuFirst, true],
+            [corvella.MenuItem.mnuHigher, true],
+            [corvella.MenuItem.mnuComputer, true],
+        ]),
+        messages: [],
+    };
+    const view = corvella.BoardView.implement({
+        showBlank(cell) { state.pictures[cell] = null; },
+        showStone(cell, picture) { state.pictures[cell] = picture; },
+        setCellEnabled() {},
+        setMenuEnabled(item, on) { state.enabled.set(item, on); },
+        isMenuChecked(item) { return state.checked.get(item) === true; },
+        setMenuChecked(item, on) { state.checked.set(item, on); },
+        hideHelp() {},
+        showMessage(text) { state.messages.push(text); return false; },
+    });
+    return { view, state };
+}
+
+function stones(state) {
+    return state.pictures.filter((p) => p !== null).length;
+}
+
+function testTwoPlayerFiveWaitsForTheBox() {
+    const { view, state } = recordingView();
+    const game = new corvella.WebGame(view);
+    const control = game.control();
+    control.Ini();
+    control.mnuHuman_Click();
+    control.mnuStart_Click();
+    for (const cell of [0, 15, 1, 16, 2, 17, 3, 18, 4]) {
+        control.Image3_Click(cell);
+    }
+    assert.deepEqual(state.messages, ['您赢了!']);
+    assert.equal(control.resultShown(), true);
+    assert.equal(stones(state), 9);
+    control.closeResult();
+    assert.equal(control.resultShown(), false);
+    assert.equal(control.moveCount(), 0);
+    assert.equal(stones(state), 0);
+    assert.equal(state.enabled.get(corvella.MenuItem.mnuStart), true);
+    game.delete();
+    view.delete();
+}
+
+function testComputerOpensInTheCentreFromTheBrowsersRandomness() {
+    const seen = new Set();
+    for (let game = 0; game < 40; ++game) {
+        const { view, state } = recordingView();
+        const web = new corvella.WebGame(view);
+        const control = web.control();
+        control.Ini();
+        control.mnuAfter_Click();
+        control.mnuStart_Click();
+        const cell = state.pictures.findIndex((p) => p !== null);
+        assert.equal(stones(state), 1);
+        const row = Math.floor(cell / 15);
+        const column = cell % 15;
+        assert.ok(row >= 4 && row <= 10 && column >= 4 && column <= 10, `opening ${cell}`);
+        seen.add(cell);
+        web.delete();
+        view.delete();
+    }
+    assert.ok(seen.size > 10, `only ${seen.size} different openings in 40 games`);
+}
+
+testSignatures();
+testTwoPlayerFiveWaitsForTheBox();
+testComputerOpensInTheCentreFromTheBrowsersRandomness();
+console.log('module checked: 52 signature positions, a two-player five, 40 openings');

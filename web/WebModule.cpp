@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page reaches of the C++: game control, driving a BoardView that
+// the page implements in JavaScript, and the computer's choice on a drawn
+// position for checks against the native engine.
+#include "BoardState.h"
+#include "CryptoRandom.h"
+#include "GameControl.h"
+
+#include <emscripten/bind.h>
+
+#include <memory>
+#include <string>
+
+namespace corvella {
+namespace {
+
+using emscripten::allow_raw_pointers;
+using emscripten::class_;
+using emscripten::enum_;
+using emscripten::wrapper;
+
+// A BoardView whose operations are the methods of a JavaScript object.
+struct ScriptBoardView : wrapper<BoardView> {
+    EMSCRIPTEN_WRAPPER(ScriptBoardView);
+    void showBlank(int cell) override { call<void>("showBlank", cell); }
+    void showStone(int cell, StonePicture picture) override {
+        call<void>("showStone", cell, static_cast<int>(picture));
+    }
+    void setCellEnabled(int cell, bool enabled) override {
+        call<void>("setCellEnabled", cell, enabled);
+    }
+    void setMenuEnabled(MenuItem item, bool enabled) override {
+        call<void>("setMenuEnabled", item, enabled);
+    }
+    bool isMenuChecked(MenuItem item) const override { return call<bool>("isMenuChecked", item); }
+    void setMenuChecked(MenuItem item, bool checked) override {
+        call<void>("setMenuChecked", item, checked);
+    }
+    void hideHelp() override { call<void>("hideHelp"); }
+    bool showMessage(std::string_view text) override {
+        return call<bool>("showMessage", std::string(text));
+    }
+};
+
+// One game in the page: game control with the browser's random source.
+class WebGame {
+public:
+    explicit WebGame(BoardView* view) : control_(*view, random_) {}
+    GameControl& control() { return control_; }
+
+private:
+    CryptoRandom random_;
+    GameControl control_;
+};
+
+WebGame* newWebGame(BoardView* view) {
+    return new WebGame(view);
+}
+
+// Defend's and Attempt's cells for a position drawn as 225 characters row by
+// row ('x' side 0, 'o' side 1, '.' empty), as "defend,attempt".
+std::string computerCells(const std::string& picture) {
+    BoardState state;
+    for (int cell = 0; cell < CellCount && cell < static_cast<int>(picture.size()); ++cell) {
+        if (picture[static_cast<std::size_t>(cell)] == 'x' ||
+            picture[static_cast<std::size_t>(cell)] == 'o') {
+            state.placeStone(cell, picture[static_cast<std::size_t>(cell)] == 'x' ? 0 : 1);
+        }
+    }
+    return std::to_string(state.Defend()) + "," + std::to_string(state.Attempt());
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(corvella) {
+    enum_<MenuItem>("MenuItem")
+        .value("mnuStart", MenuItem::mnuStart)
+        .value("mnuClear", MenuItem::mnuClear)
+        .value("munHelp", MenuItem::munHelp)
+        .value("mnuFirst", MenuItem::mnuFirst)
+        .value("mnuAfter", MenuItem::mnuAfter)
+        .value("mnuLower", MenuItem::mnuLower)
+        .value("mnuHigher", MenuItem::mnuHigher)
+        .value("mnuBack", MenuItem::mnuBack)
+        .value("mnuComeback", MenuItem::mnuComeback)
+        .value("mnuComputer", MenuItem::mnuComputer)
+        .value("mnuHuman", MenuItem::mnuHuman);
+
+    class_<BoardView>("BoardView").allow_subclass<ScriptBoardView>("ScriptBoardView");
+
+    class_<GameControl>("GameControl")
+        .function("Ini", &GameControl::Ini)
+        .function("mnuStart_Click", &GameControl::mnuStart_Click)
+        .function("Image3_Click", emscripten::optional_override([](GameControl& c, int cell) {
+                      c.Image3_Click(static_cast<Cell>(cell));
+                  }))
+        .function("mnuBack_Click", &GameControl::mnuBack_Click)
+        .function("mnuComeback_Click", &GameControl::mnuComeback_Click)
+        .function("mnuClear_Click", &GameControl::mnuClear_Click)
+        .function("closeResult", &GameControl::closeResult)
+        .function("resultShown", &GameControl::resultShown)
+        .function("mnuFirst_Click", &GameControl::mnuFirst_Click)
+        .function("mnuAfter_Click", &GameControl::mnuAfter_Click)
+        .function("mnuLower_Click", &GameControl::mnuLower_Click)
+        .function("mnuHigher_Click", &GameControl::mnuHigher_Click)
+        .function("mnuComputer_Click", &GameControl::mnuComputer_Click)
+        .function("mnuHuman_Click", &GameControl::mnuHuman_Click)
+        .function("moveCount", emscripten::optional_override(
+                                   [](const GameControl& c) { return c.state().MoveCount; }));
+
+    class_<WebGame>("WebGame")
+        .constructor(&newWebGame, allow_raw_pointers())
+        .function("control", &WebGame::control, allow_raw_pointers());
+
+    emscripten::function("computerCells", &computerCells);
+}
+
+} // namespace corvella
