@@ -10,7 +10,6 @@
 
 #include <emscripten/bind.h>
 
-#include <memory>
 #include <string>
 
 namespace corvella {
@@ -64,9 +63,9 @@ WebGame* newWebGame(BoardView* view) {
 std::string computerCells(const std::string& picture) {
     BoardState state;
     for (int cell = 0; cell < CellCount && cell < static_cast<int>(picture.size()); ++cell) {
-        if (picture[static_cast<std::size_t>(cell)] == 'x' ||
-            picture[static_cast<std::size_t>(cell)] == 'o') {
-            state.placeStone(cell, picture[static_cast<std::size_t>(cell)] == 'x' ? 0 : 1);
+        const char c = picture[static_cast<std::size_t>(cell)];
+        if (c == 'x' || c == 'o') {
+            state.placeStone(cell, c == 'x' ? 0 : 1);
         }
     }
     return std::to_string(state.Defend()) + "," + std::to_string(state.Attempt());
