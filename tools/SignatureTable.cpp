@@ -3,6 +3,8 @@
 
 #include "SignatureTable.h"
 
+#include "BoardPicture.h"
+
 namespace corvella::tools {
 
 namespace {
@@ -22,16 +24,6 @@ constexpr std::string_view Header =
 
 bool isPictureRow(std::string_view text) {
     return text.size() == BoardSize && text.find_first_not_of(".xo") == std::string_view::npos;
-}
-
-BoardState positionOf(std::string_view picture) {
-    BoardState state;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (picture[cell] != '.') {
-            state.placeStone(cell, picture[cell] == 'x' ? 0 : 1);
-        }
-    }
-    return state;
 }
 
 } // namespace
@@ -76,7 +68,7 @@ std::vector<std::string> positionsIn(std::string_view table) {
 std::string signatureTable(const std::vector<std::string>& positions) {
     std::string table(Header);
     for (const std::string& picture : positions) {
-        BoardState state = positionOf(picture);
+        BoardState state = fromPicture(picture);
         int stones = 0;
         for (int cell = 0; cell < CellCount; ++cell) {
             stones += state.Board[cell] != 0;

@@ -4,7 +4,7 @@
 // What the page reaches of the C++: game control, driving a BoardView that
 // the page implements in JavaScript, and the computer's choice on a drawn
 // position for checks against the native engine.
-#include "BoardState.h"
+#include "BoardPicture.h"
 #include "CryptoRandom.h"
 #include "GameControl.h"
 
@@ -58,16 +58,9 @@ WebGame* newWebGame(BoardView* view) {
     return new WebGame(view);
 }
 
-// Defend's and Attempt's cells for a position drawn as 225 characters row by
-// row ('x' side 0, 'o' side 1, '.' empty), as "defend,attempt".
+// Defend's and Attempt's cells for a drawn position, as "defend,attempt".
 std::string computerCells(const std::string& picture) {
-    BoardState state;
-    for (int cell = 0; cell < CellCount && cell < static_cast<int>(picture.size()); ++cell) {
-        const char c = picture[static_cast<std::size_t>(cell)];
-        if (c == 'x' || c == 'o') {
-            state.placeStone(cell, c == 'x' ? 0 : 1);
-        }
-    }
+    BoardState state = fromPicture(picture);
     return std::to_string(state.Defend()) + "," + std::to_string(state.Attempt());
 }
 

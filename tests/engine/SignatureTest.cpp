@@ -34,7 +34,7 @@ constexpr Signature Signatures[] = {
 TEST(Signature, BothLevelsChooseTheRecordedCells) {
     for (const Signature& s : Signatures) {
         ASSERT_EQ(s.picture.size(), static_cast<std::size_t>(CellCount));
-        BoardState state = testing::fromPicture(s.picture);
+        BoardState state = fromPicture(s.picture);
         int stones = 0;
         for (int cell = 0; cell < CellCount; ++cell) {
             stones += state.Board[cell] != 0;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Assets.h"
 #include "WindowGeometry.h"
 
 #include <QDir>
@@ -21,9 +22,8 @@ namespace {
 
 using namespace corvella;
 
-QImage picture(const char* name) {
-    QImage image(QStringLiteral(CORVELLA_ASSETS_DIR "/") + QLatin1String(name));
-    return image.convertToFormat(QImage::Format_ARGB32);
+QImage picture(const QString& name) {
+    return corvella::testing::assetPixels(name);
 }
 
 // The board's colour at (x, y), worked out from the drawing rules alone.
@@ -184,10 +184,6 @@ TEST(Pictures, IconIsThreeColouredShapesOnTransparency) {
 
 QString scaled(const char* name, const PictureScale& scale) {
     return QStringLiteral("%1%2.png").arg(QLatin1String(name), QLatin1String(scale.suffix));
-}
-
-QImage picture(const QString& name) {
-    return picture(name.toLatin1().constData());
 }
 
 // Sample pixels of the board at each scale: a square's light top-left bevel

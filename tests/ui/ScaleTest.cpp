@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Assets.h"
 #include "WindowGeometry.h"
 #include "WindowTest.h"
 
 #include <QPainter>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -17,27 +17,12 @@
 namespace corvella {
 namespace {
 
-// A picture as its pixels, whatever scale its name gives.
-QImage asset(const QString& name) {
-    QImage image = QImage(QStringLiteral(CORVELLA_ASSETS_DIR "/") + name)
-                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(1);
-    return image;
+QImage pictureAt(const QString& name) {
+    return testing::assetPixels(name, QImage::Format_ARGB32_Premultiplied);
 }
 
 class Scale : public testing::WindowTest {
 protected:
-    // What the X server shows of the board, in the display's pixels.
-    QImage screenshotOfBoard() {
-        QApplication::processEvents();
-        QTest::qWait(50);
-        const QPoint origin = form.boardArea()->mapToGlobal(QPoint(0, 0));
-        return form.screen()
-            ->grabWindow(0, origin.x(), origin.y(), BoardPixels, BoardPixels)
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
     // Where a point of the board lands on the display, relative to the
     // board picture: Qt puts each widget's corner on the nearest whole pixel,
     // the board's too, so at 150 % a cell may start half a pixel early or late.
@@ -87,18 +72,18 @@ TEST_F(Scale, TheBoardAndStonesAreThePicturesDrawnForTheScale) {
     for (int cell : cells) {
         driver.clickCell(cell);
     }
-    const QImage shot = screenshotOfBoard();
+    const QImage shot = driver.boardOnScreen();
     shot.save(QCoreApplication::applicationDirPath() +
               QStringLiteral("/scale-board%1.png").arg(QLatin1String(s.suffix)));
 
-    QImage expected = asset(QStringLiteral("board%1.png").arg(QLatin1String(s.suffix)));
+    QImage expected = pictureAt(QStringLiteral("board%1.png").arg(QLatin1String(s.suffix)));
     {
         QPainter painter(&expected);
         for (std::size_t i = 0; i < std::size(cells); ++i) {
             const QImage stone =
-                asset(QStringLiteral("%1%2.png")
-                          .arg(i % 2 == 0 ? QStringLiteral("black") : QStringLiteral("white"),
-                               QLatin1String(s.suffix)));
+                pictureAt(QStringLiteral("%1%2.png")
+                              .arg(i % 2 == 0 ? QStringLiteral("black") : QStringLiteral("white"),
+                                   QLatin1String(s.suffix)));
             painter.drawImage(onDisplay(cellRect(cells[i]).topLeft(), s.factor), stone);
         }
     }

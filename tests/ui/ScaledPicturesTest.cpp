@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ScaledPictures.h"
+#include "Assets.h"
 
 #include <QImage>
 
@@ -15,13 +16,6 @@ namespace {
 
 QImage pixelsOf(const QPixmap& pixmap) {
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(1);
-    return image;
-}
-
-QImage asset(const QString& name) {
-    QImage image = QImage(QStringLiteral(CORVELLA_ASSETS_DIR "/") + name)
-                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1);
     return image;
 }
@@ -48,7 +42,8 @@ TEST(ScaledPictures, EachRatioTakesItsPictureOrTheNextLargerScaledDown) {
         EXPECT_EQ(board.devicePixelRatio(), c.ratio);
         EXPECT_EQ(board.size(), QSize(c.boardPixels, c.boardPixels));
         EXPECT_NEAR(board.deviceIndependentSize().width(), 334, 1);
-        const QImage drawn = asset(QLatin1String(c.drawnFor));
+        const QImage drawn =
+            testing::assetPixels(QLatin1String(c.drawnFor), QImage::Format_ARGB32_Premultiplied);
         const QImage shown = pixelsOf(board);
         if (drawn.width() == c.boardPixels) {
             EXPECT_EQ(shown, drawn);

@@ -1,38 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Assets.h"
 #include "HelpText.h"
 #include "WindowGeometry.h"
 #include "WindowTest.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
 namespace corvella {
 namespace {
 
-// What the X server shows of the window, in client-area coordinates.
-QImage screenshotOfBoard(BoardForm& form) {
-    QApplication::processEvents();
-    QTest::qWait(50);
-    const QPoint origin = form.boardArea()->mapToGlobal(QPoint(0, 0));
-    return form.screen()
-        ->grabWindow(0, origin.x(), origin.y(), BoardPixels, BoardPixels)
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // Keeps a screenshot next to the test binary for a person to look at.
 void keep(const QImage& shot, const char* name) {
     shot.save(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name));
-}
-
-QImage asset(const char* name) {
-    return QImage(QStringLiteral(CORVELLA_ASSETS_DIR "/") + QLatin1String(name))
-        .convertToFormat(QImage::Format_ARGB32);
 }
 
 // The colour a stone picture pixel shows over the board.
@@ -50,11 +34,11 @@ TEST_F(Screen, BoardAndStonesAreDrawnWhereTheyBelong) {
     driver.clickCell(112); // black, row 7, column 7
     driver.clickCell(16);  // white, row 1, column 1
 
-    const QImage shot = screenshotOfBoard(form);
+    const QImage shot = driver.boardOnScreen();
     keep(shot, "screen-board.png");
-    const QImage board = asset("board.png");
-    const QImage black = asset("black.png");
-    const QImage white = asset("white.png");
+    const QImage board = testing::assetPixels(QStringLiteral("board.png"));
+    const QImage black = testing::assetPixels(QStringLiteral("black.png"));
+    const QImage white = testing::assetPixels(QStringLiteral("white.png"));
 
     // Away from the stones the screen is the board picture.
     for (QPoint p : {QPoint(0, 0), QPoint(13, 13), QPoint(79, 79), QPoint(255, 255), QPoint(15, 15),
@@ -81,16 +65,16 @@ TEST_F(Screen, DisabledCellsLookLikeEnabledOnes) {
     driver.choose(MenuItem::mnuStart);
     driver.clickCell(112);
     driver.clickCell(113);
-    const QImage enabled = screenshotOfBoard(form);
+    const QImage enabled = driver.boardOnScreen();
     for (int i = 0; i < CellCount; ++i) {
         form.setCellEnabled(i, false);
     }
-    const QImage disabled = screenshotOfBoard(form);
+    const QImage disabled = driver.boardOnScreen();
     EXPECT_EQ(enabled, disabled);
 }
 
 TEST_F(Screen, HelpPageIsDrawnInItsColoursWithNoLineWrapped) {
-    const QImage shot = screenshotOfBoard(form);
+    const QImage shot = driver.boardOnScreen();
     keep(shot, "screen-help.png");
     const QRgb ground = qRgb(184, 199, 148);
     const QRgb text = qRgb(0, 128, 0);

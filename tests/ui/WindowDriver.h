@@ -8,10 +8,12 @@
 #include "CellWidget.h"
 #include "GameInvariants.h"
 #include "HelpPage.h"
+#include "WindowGeometry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -82,6 +84,18 @@ struct WindowDriver {
     void clickCell(int i) const { clickAt(cellCentre(i)); }
 
     void choose(MenuItem item) const { form.menuItem(item)->trigger(); }
+
+    // What the X server shows of the board, in the display's pixels, once
+    // the window has painted.
+    QImage boardOnScreen() const {
+        QApplication::processEvents();
+        QTest::qWait(50);
+        const QPoint origin = form.boardArea()->mapToGlobal(QPoint(0, 0));
+        return form.screen()
+            ->grabWindow(0, origin.x(), origin.y(), BoardPixels, BoardPixels)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
 
     // Clicks the cells in turn. The first result box that opens meanwhile is
     // handed to `look` once it is painted on the screen, then closed with its

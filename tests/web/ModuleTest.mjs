@@ -73,45 +73,51 @@ function stones(state) {
     return state.pictures.filter((p) => p !== null).length;
 }
 
-function testTwoPlayerFiveWaitsForTheBox() {
+// One game in the module, loaded as the page loads it (Ini): the setting is
+// chosen, Start is clicked, and `play` gets game control and what the view
+// was told; both objects are freed afterwards.
+function playGame(setting, play) {
     const { view, state } = recordingView();
     const game = new corvella.WebGame(view);
     const control = game.control();
-    control.Ini();
-    control.mnuHuman_Click();
-    control.mnuStart_Click();
-    for (const cell of [0, 15, 1, 16, 2, 17, 3, 18, 4]) {
-        control.Image3_Click(cell);
+    try {
+        control.Ini();
+        control[setting]();
+        control.mnuStart_Click();
+        play(control, state);
+    } finally {
+        game.delete();
+        view.delete();
     }
-    assert.deepEqual(state.messages, ['您赢了!']);
-    assert.equal(control.resultShown(), true);
-    assert.equal(stones(state), 9);
-    control.closeResult();
-    assert.equal(control.resultShown(), false);
-    assert.equal(control.moveCount(), 0);
-    assert.equal(stones(state), 0);
-    assert.equal(state.enabled.get(corvella.MenuItem.mnuStart), true);
-    game.delete();
-    view.delete();
+}
+
+function testTwoPlayerFiveWaitsForTheBox() {
+    playGame('mnuHuman_Click', (control, state) => {
+        for (const cell of [0, 15, 1, 16, 2, 17, 3, 18, 4]) {
+            control.Image3_Click(cell);
+        }
+        assert.deepEqual(state.messages, ['您赢了!']);
+        assert.equal(control.resultShown(), true);
+        assert.equal(stones(state), 9);
+        control.closeResult();
+        assert.equal(control.resultShown(), false);
+        assert.equal(control.moveCount(), 0);
+        assert.equal(stones(state), 0);
+        assert.equal(state.enabled.get(corvella.MenuItem.mnuStart), true);
+    });
 }
 
 function testComputerOpensInTheCentreFromTheBrowsersRandomness() {
     const seen = new Set();
     for (let game = 0; game < 40; ++game) {
-        const { view, state } = recordingView();
-        const web = new corvella.WebGame(view);
-        const control = web.control();
-        control.Ini();
-        control.mnuAfter_Click();
-        control.mnuStart_Click();
-        const cell = state.pictures.findIndex((p) => p !== null);
-        assert.equal(stones(state), 1);
-        const row = Math.floor(cell / 15);
-        const column = cell % 15;
-        assert.ok(row >= 4 && row <= 10 && column >= 4 && column <= 10, `opening ${cell}`);
-        seen.add(cell);
-        web.delete();
-        view.delete();
+        playGame('mnuAfter_Click', (control, state) => {
+            const cell = state.pictures.findIndex((p) => p !== null);
+            assert.equal(stones(state), 1);
+            const row = Math.floor(cell / 15);
+            const column = cell % 15;
+            assert.ok(row >= 4 && row <= 10 && column >= 4 && column <= 10, `opening ${cell}`);
+            seen.add(cell);
+        });
     }
     assert.ok(seen.size > 10, `only ${seen.size} different openings in 40 games`);
 }
