@@ -10,4 +10,7 @@ inline constexpr const char* YouWin = "您赢了!";
 inline constexpr const char* YouLose = "您输了!";
 inline constexpr const char* Draw = "和棋";
 
+// The result box's one button, in every locale.
+inline constexpr const char* ResultButton = "确定";
+
 } // namespace corvella

@@ -4,7 +4,7 @@
 #include "ResultBox.h"
 
 #include "ResultBoxPlacement.h"
-#include "WindowText.h"
+#include "ResultMessages.h"
 
 #include <QAbstractButton>
 #include <QScreen>
@@ -18,7 +18,7 @@ ResultBox::ResultBox(const QString& text, QWidget* window)
                       Qt::WindowCloseButtonHint) {
     // Some widget styles give dialog buttons a picture; this one is text only.
     QAbstractButton* ok = button(QMessageBox::Ok);
-    ok->setText(resultButtonText());
+    ok->setText(QString::fromUtf8(ResultButton));
     ok->setIcon(QIcon());
 }
 

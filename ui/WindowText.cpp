@@ -10,9 +10,17 @@
 namespace corvella {
 
 QStringList windowTexts() {
-    QStringList texts = menuCaptions();
-    texts << helpText() << QString::fromUtf8(YouWin) << QString::fromUtf8(YouLose)
-          << QString::fromUtf8(Draw) << resultButtonText();
+    QStringList texts;
+    for (const MenuDesign& design : MenuBar) {
+        texts << QString::fromUtf8(design.caption);
+        for (const ItemDesign& entry : design.items) {
+            texts << QString::fromUtf8(entry.caption);
+        }
+    }
+    texts << QString::fromStdString(helpText());
+    for (const char* text : {YouWin, YouLose, Draw, ResultButton}) {
+        texts << QString::fromUtf8(text);
+    }
     return texts;
 }
 

@@ -36,7 +36,7 @@ QString missingCharacters(const QString& file, const QStringList& texts) {
 TEST(BundledFonts, HoldEveryCharacterTheWindowDraws) {
     const QStringList texts = windowTexts();
     // The texts are the window's own: its menus, help page and messages.
-    EXPECT_TRUE(texts.contains(helpText()));
+    EXPECT_TRUE(texts.contains(QString::fromStdString(helpText())));
     EXPECT_TRUE(texts.contains(QStringLiteral("确定")));
     EXPECT_TRUE(texts.contains(QStringLiteral("您赢了!")));
     EXPECT_TRUE(texts.contains(QStringLiteral("  对手(&E)")));

@@ -82,7 +82,7 @@ TEST_F(Screen, HelpPageIsDrawnInItsColoursWithNoLineWrapped) {
     EXPECT_EQ(shot.pixel(200, 3), ground);
     // Every line of text shows pixels of the text colour in the middle rows of
     // its own band, the last line included; empty lines show none there.
-    const QStringList lines = helpText().split(QStringLiteral("\r\n"));
+    const QStringList lines = QString::fromStdString(helpText()).split(QStringLiteral("\r\n"));
     const int pitch = HelpPage::LinePitch;
     for (int line = 0; line < lines.size(); ++line) {
         int inked = 0;

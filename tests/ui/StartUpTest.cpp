@@ -45,7 +45,7 @@ TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
     const HelpPage* help = form.helpPage();
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->geometry(), QRect(0, 0, 337, 337));
-    EXPECT_EQ(help->text(), helpText());
+    EXPECT_EQ(help->text(), QString::fromStdString(helpText()));
     EXPECT_TRUE(help->autoFillBackground());
     EXPECT_EQ(help->palette().color(QPalette::Window), QColor(184, 199, 148));
     EXPECT_EQ(help->palette().color(QPalette::WindowText), QColor(0, 128, 0));
@@ -60,7 +60,7 @@ TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
 }
 
 TEST(HelpText, HasItsTwentyThreeLinesExactly) {
-    const QString text = helpText();
+    const QString text = QString::fromStdString(helpText());
     EXPECT_EQ(text.size(), 260);
     EXPECT_FALSE(text.endsWith(QStringLiteral("\n")));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 22);

@@ -3,11 +3,12 @@
 
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace corvella {
 
-// The help page's text: 23 lines joined by CR LF, none after the last.
-QString helpText();
+// The help page's text in UTF-8, for every front end: 23 lines joined by
+// CR LF, none after the last.
+std::string helpText();
 
 } // namespace corvella

@@ -29,15 +29,4 @@ const std::array<MenuDesign, 5> MenuBar{{
       {MenuItem::mnuHuman, "mnuHuman", "棋手(&H)", &GameControl::mnuHuman_Click}}},
 }};
 
-QStringList menuCaptions() {
-    QStringList captions;
-    for (const MenuDesign& design : MenuBar) {
-        captions << QString::fromUtf8(design.caption);
-        for (const ItemDesign& entry : design.items) {
-            captions << QString::fromUtf8(entry.caption);
-        }
-    }
-    return captions;
-}
-
 } // namespace corvella

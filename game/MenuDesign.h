@@ -6,8 +6,6 @@
 #include "GameControl.h"
 #include "MenuItem.h"
 
-#include <QStringList>
-
 #include <array>
 #include <initializer_list>
 
@@ -26,11 +24,8 @@ struct MenuDesign {
     std::initializer_list<ItemDesign> items;
 };
 
-// The menu bar as designed, in display order. "&" marks an access key;
-// "帮助(P)" has none. Leading spaces belong to the captions.
+// The menu bar as designed, in display order, for every front end. "&" marks
+// an access key; "帮助(P)" has none. Leading spaces belong to the captions.
 extern const std::array<MenuDesign, 5> MenuBar;
-
-// The captions of the menus and their items, with their "&" marks.
-QStringList menuCaptions();
 
 } // namespace corvella
