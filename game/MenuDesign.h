@@ -16,6 +16,8 @@ struct ItemDesign {
     const char* name;
     const char* caption;
     void (GameControl::*command)(); // nullptr: the window's own Help command
+    bool checkedAtStart = false;
+    bool enabledAtStart = true;
 };
 
 struct MenuDesign {

@@ -7,7 +7,7 @@ RUN_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 # fonts-noto-cjk gives the system CJK fonts that the window's own fonts are
 # compared with.
 TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox desktop-file-utils reuse clang-format clang libclang-rt-14-dev libfuzzer-14-dev
-    g++-mingw-w64-x86-64-posix wine wine64 emscripten)
+    g++-mingw-w64-x86-64-posix wine wine64 emscripten chromium chromium-driver python3-selenium python3-pil)
 PACKAGE_PACKAGES=(dpkg-dev debhelper lintian appstream desktop-file-utils)
 # For tools/make_font_subsets.sh only.
-FONT_TOOL_PACKAGES=(fonts-noto-cjk fonttools fontconfig)
+FONT_TOOL_PACKAGES=(fonts-noto-cjk fonttools python3-brotli fontconfig)

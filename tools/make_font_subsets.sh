@@ -8,7 +8,7 @@
 # fonttools from Debian's fonts-noto-cjk, and their license text. The subsets
 # are renamed Corvella Sans CJK SC and Corvella Mono CJK SC, so that the
 # program always draws with them and never loads a system face of the same
-# name. The results
+# name. The page in the browser gets the same subsets as WOFF2. The results
 # are committed in assets/fonts/; run this again when a text of the window
 # changes (the window tests say so). Usage: tools/make_font_subsets.sh [BUILD_DIR]
 set -euo pipefail
@@ -40,6 +40,7 @@ for face in "Noto Sans CJK SC:Corvella Sans CJK SC:CorvellaSansCJKsc.otf" \
         --output-file="$out/$file" --layout-features='*' --name-IDs='*' --name-languages='*' \
         --name-legacy --notdef-outline --no-prune-unicode-ranges
     /usr/bin/python3 tools/rename_font.py "$out/$file" "$renamed"
+    /usr/bin/python3 -m fontTools.ttLib.woff2 compress -o "$out/${file%.otf}.woff2" "$out/$file"
 done
 
 # The SIL Open Font License 1.1 as Debian's copyright file gives it, where

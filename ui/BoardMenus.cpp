@@ -6,6 +6,9 @@
 
 #include <QMenuBar>
 
+#include <algorithm>
+#include <iterator>
+
 namespace corvella {
 
 // No separators and no shortcuts beyond the access keys. Qt flips a checkable
@@ -28,17 +31,12 @@ void BoardForm::createMenus() {
                 }
             });
             items_[static_cast<std::size_t>(entry.item)] = action;
+            action->setCheckable(std::ranges::find(SettingsItems, entry.item) !=
+                                 std::end(SettingsItems));
+            action->setChecked(entry.checkedAtStart);
+            action->setEnabled(entry.enabledAtStart);
         }
     }
-
-    for (MenuItem item : SettingsItems) {
-        menuItem(item)->setCheckable(true);
-    }
-    menuItem(MenuItem::mnuFirst)->setChecked(true);
-    menuItem(MenuItem::mnuHigher)->setChecked(true);
-    menuItem(MenuItem::mnuComputer)->setChecked(true);
-    menuItem(MenuItem::mnuBack)->setEnabled(false);
-    menuItem(MenuItem::mnuComeback)->setEnabled(false);
 }
 
 } // namespace corvella

@@ -2,14 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the page reaches of the C++: game control, driving a BoardView that
-// the page implements in JavaScript, and the computer's choice on a drawn
-// position for checks against the native engine.
+// the page implements in JavaScript; the menu design, the help text and the
+// result box's button, which the page shows as the window does; and the
+// computer's choice on a drawn position for checks against the native engine.
 #include "BoardPicture.h"
 #include "CryptoRandom.h"
 #include "GameControl.h"
+#include "HelpText.h"
+#include "MenuDesign.h"
+#include "ResultMessages.h"
 
 #include <emscripten/bind.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace corvella {
@@ -18,6 +24,7 @@ namespace {
 using emscripten::allow_raw_pointers;
 using emscripten::class_;
 using emscripten::enum_;
+using emscripten::val;
 using emscripten::wrapper;
 
 // A BoardView whose operations are the methods of a JavaScript object.
@@ -58,6 +65,46 @@ WebGame* newWebGame(BoardView* view) {
     return new WebGame(view);
 }
 
+// The menu bar as [{name, caption, items: [{item, name, caption, checkable,
+// checked, enabled}]}], checked and enabled as at start-up.
+val menuBar() {
+    val menus = val::array();
+    for (const MenuDesign& design : MenuBar) {
+        val items = val::array();
+        for (const ItemDesign& entry : design.items) {
+            val item = val::object();
+            item.set("item", entry.item);
+            item.set("name", std::string(entry.name));
+            item.set("caption", std::string(entry.caption));
+            item.set("checkable", std::find(std::begin(SettingsItems), std::end(SettingsItems),
+                                            entry.item) != std::end(SettingsItems));
+            item.set("checked", entry.checkedAtStart);
+            item.set("enabled", entry.enabledAtStart);
+            items.call<void>("push", item);
+        }
+        val menu = val::object();
+        menu.set("name", std::string(design.name));
+        menu.set("caption", std::string(design.caption));
+        menu.set("items", items);
+        menus.call<void>("push", menu);
+    }
+    return menus;
+}
+
+// Runs a menu item's command of game control. False for Help, which is the
+// page's own command.
+bool chooseMenuItem(GameControl& control, MenuItem item) {
+    for (const MenuDesign& design : MenuBar) {
+        for (const ItemDesign& entry : design.items) {
+            if (entry.item == item && entry.command != nullptr) {
+                (control.*entry.command)();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Defend's and Attempt's cells for a drawn position, as "defend,attempt".
 std::string computerCells(const std::string& picture) {
     BoardState state = fromPicture(picture);
@@ -84,21 +131,12 @@ EMSCRIPTEN_BINDINGS(corvella) {
 
     class_<GameControl>("GameControl")
         .function("Ini", &GameControl::Ini)
-        .function("mnuStart_Click", &GameControl::mnuStart_Click)
         .function("Image3_Click", emscripten::optional_override([](GameControl& c, int cell) {
                       c.Image3_Click(static_cast<Cell>(cell));
                   }))
-        .function("mnuBack_Click", &GameControl::mnuBack_Click)
-        .function("mnuComeback_Click", &GameControl::mnuComeback_Click)
-        .function("mnuClear_Click", &GameControl::mnuClear_Click)
+        .function("chooseMenuItem", &chooseMenuItem)
         .function("closeResult", &GameControl::closeResult)
         .function("resultShown", &GameControl::resultShown)
-        .function("mnuFirst_Click", &GameControl::mnuFirst_Click)
-        .function("mnuAfter_Click", &GameControl::mnuAfter_Click)
-        .function("mnuLower_Click", &GameControl::mnuLower_Click)
-        .function("mnuHigher_Click", &GameControl::mnuHigher_Click)
-        .function("mnuComputer_Click", &GameControl::mnuComputer_Click)
-        .function("mnuHuman_Click", &GameControl::mnuHuman_Click)
         .function("moveCount", emscripten::optional_override(
                                    [](const GameControl& c) { return c.state().MoveCount; }));
 
@@ -107,6 +145,9 @@ EMSCRIPTEN_BINDINGS(corvella) {
         .function("control", &WebGame::control, allow_raw_pointers());
 
     emscripten::function("computerCells", &computerCells);
+    emscripten::function("menuBar", &menuBar);
+    emscripten::function("helpText", &helpText);
+    emscripten::constant("resultButton", std::string(ResultButton));
 }
 
 } // namespace corvella

@@ -82,8 +82,8 @@ function playGame(setting, play) {
     const control = game.control();
     try {
         control.Ini();
-        control[setting]();
-        control.mnuStart_Click();
+        control.chooseMenuItem(corvella.MenuItem[setting]);
+        control.chooseMenuItem(corvella.MenuItem.mnuStart);
         play(control, state);
     } finally {
         game.delete();
@@ -92,7 +92,7 @@ function playGame(setting, play) {
 }
 
 function testTwoPlayerFiveWaitsForTheBox() {
-    playGame('mnuHuman_Click', (control, state) => {
+    playGame('mnuHuman', (control, state) => {
         for (const cell of [0, 15, 1, 16, 2, 17, 3, 18, 4]) {
             control.Image3_Click(cell);
         }
@@ -110,7 +110,7 @@ function testTwoPlayerFiveWaitsForTheBox() {
 function testComputerOpensInTheCentreFromTheBrowsersRandomness() {
     const seen = new Set();
     for (let game = 0; game < 40; ++game) {
-        playGame('mnuAfter_Click', (control, state) => {
+        playGame('mnuAfter', (control, state) => {
             const cell = state.pictures.findIndex((p) => p !== null);
             assert.equal(stones(state), 1);
             const row = Math.floor(cell / 15);
@@ -122,7 +122,35 @@ function testComputerOpensInTheCentreFromTheBrowsersRandomness() {
     assert.ok(seen.size > 10, `only ${seen.size} different openings in 40 games`);
 }
 
+// The page builds its menus and help page from what game control holds.
+function testWindowDesign() {
+    const menus = corvella.menuBar();
+    assert.deepEqual(menus.map((m) => m.caption),
+        [' 游戏(&G)', '  先后(&O)', '  难度(&D)', '  动作(&M)', '  对手(&E)']);
+    const items = menus.flatMap((m) => m.items);
+    assert.equal(items.length, 11);
+    const help = items.find((i) => i.name === 'munHelp');
+    assert.equal(help.caption, '帮助(P)');
+    assert.equal(help.item, corvella.MenuItem.munHelp);
+    assert.deepEqual(items.filter((i) => i.checked).map((i) => i.name), ['mnuFirst', 'mnuHigher', 'mnuComputer']);
+    assert.deepEqual(items.filter((i) => !i.enabled).map((i) => i.name), ['mnuBack', 'mnuComeback']);
+    assert.deepEqual(items.filter((i) => i.checkable).map((i) => i.name),
+        ['mnuFirst', 'mnuAfter', 'mnuLower', 'mnuHigher', 'mnuComputer', 'mnuHuman']);
+    const lines = corvella.helpText().split('\r\n');
+    assert.equal(lines.length, 23);
+    assert.equal(lines[22], '●本页面单击后隐藏.');
+    assert.equal(corvella.resultButton, '确定');
+
+    // Help is the page's own command; the others are game control's.
+    playGame('mnuHuman', (control, state) => {
+        assert.equal(control.chooseMenuItem(corvella.MenuItem.munHelp), false);
+        assert.equal(control.chooseMenuItem(corvella.MenuItem.mnuClear), true);
+        assert.equal(state.enabled.get(corvella.MenuItem.mnuHuman), true);
+    });
+}
+
 testSignatures();
+testWindowDesign();
 testTwoPlayerFiveWaitsForTheBox();
 testComputerOpensInTheCentreFromTheBrowsersRandomness();
-console.log('module checked: 52 signature positions, a two-player five, 40 openings');
+console.log('module checked: 52 signature positions, the window design, a two-player five, 40 openings');

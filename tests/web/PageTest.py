@@ -1,0 +1,474 @@
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The page in headless Chromium: games, menus, the help page, the result box,
+# its pixels against the window's pictures, a storm of input, small screens,
+# offline play, a module that fails to load and the accessibility tree.
+# Usage: PageTest.py PAGE_FOLDER ASSETS_FOLDER HELP_REFERENCE.png
+import random
+import shutil
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image, ImageChops
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
+
+from PageDriver import PageDriver, PageServer
+
+PAGE = ASSETS = HELP_REFERENCE = None
+
+SETTINGS = ['mnuFirst', 'mnuAfter', 'mnuLower', 'mnuHigher', 'mnuComputer', 'mnuHuman']
+RESULTS = {'您赢了!', '您输了!', '和棋'}
+FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]  # black's five along the top row
+
+
+class PageCase(unittest.TestCase):
+    """A served page and a browser, fresh for each test class."""
+    width, height = 640, 600
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(PAGE)
+        cls.page = PageDriver(cls.server.address, cls.width, cls.height)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        self.page.open()
+
+    def two_player_game(self):
+        self.page.choose('mnuEmulant', 'mnuHuman')
+        self.page.choose('mnuGame', 'mnuStart')
+
+    def assertSettingsEnabled(self, enabled):
+        for name in SETTINGS:
+            self.assertEqual(self.page.item_enabled(name), enabled, name)
+
+
+class StartUp(PageCase):
+    def test_window_as_the_desktop_one_starts(self):
+        page = self.page
+        self.assertEqual(page.driver.title, 'Corvella 1.5')
+        self.assertEqual(page.element('link[rel="icon"][sizes="32x32"]').get_attribute('href'),
+                         self.server.address + 'icon.png')
+        self.assertTrue(page.help_visible())
+        self.assertEqual(page.stones(), [None] * 225)
+        self.assertEqual(page.enabled_cells(), [])
+        checked = {'mnuFirst', 'mnuHigher', 'mnuComputer'}
+        for name in SETTINGS:
+            self.assertEqual(page.item_checked(name), name in checked, name)
+        for name in ['mnuStart', 'mnuClear', 'munHelp', *SETTINGS]:
+            self.assertTrue(page.item_enabled(name), name)
+        for name in ['mnuBack', 'mnuComeback']:
+            self.assertFalse(page.item_enabled(name), name)
+        board = page.script('''const r = document.querySelector('.board').getBoundingClientRect();
+            return [r.width, r.height];''')
+        self.assertEqual(board, [334, 334])
+        cell = page.script('''const c = document.querySelectorAll('.cell');
+            return [16, 224].map((i) => [c[i].offsetLeft, c[i].offsetTop, c[i].offsetWidth]);''')
+        self.assertEqual(cell, [[27, 27, 19], [313, 313, 19]])
+
+    def test_menu_captions_keep_their_spaces_and_underline_their_keys(self):
+        captions = self.page.script('''return [...document.querySelectorAll('.menu-title')].map((t) =>
+            [t.firstChild.textContent + t.querySelector('u').textContent + ')',
+             t.querySelector('u').textContent]);''')
+        self.assertEqual(captions, [[' 游戏(G)', 'G'], ['  先后(O)', 'O'], ['  难度(D)', 'D'],
+                                    ['  动作(M)', 'M'], ['  对手(E)', 'E']])
+        self.assertEqual(self.page.element('#munHelp').get_attribute('textContent'), '帮助(P)')
+        self.assertEqual(self.page.script("return document.querySelector('#munHelp u')"), None)
+
+
+class Games(PageCase):
+    def play_against_computer(self, level, close):
+        page = self.page
+        page.choose('mnuDifficulty', level)
+        page.choose('mnuGame', 'mnuStart')
+        self.assertFalse(page.help_visible())
+        self.assertSettingsEnabled(False)
+        chooser = random.Random(level)
+        while page.result() is None:
+            before = page.stone_count()
+            stones = page.stones()
+            free = [cell for cell in page.enabled_cells() if stones[cell] is None]
+            self.assertTrue(free, 'no cell to play and no result')
+            # Near the stones already placed, so that the game comes to an end.
+            page.click_cell(chooser.choice(sorted(free, key=lambda c: abs(c // 15 - 7) + abs(c % 15 - 7))[:12]))
+            if page.result() is None:
+                self.assertEqual(page.stone_count(), before + 2)
+        # The finished position stays in view under the box until it closes.
+        self.assertIn(page.result(), RESULTS)
+        self.assertGreaterEqual(page.stone_count(), 9)
+        close()
+        self.assertIsNone(page.result())
+        self.assertEqual(page.stone_count(), 0)
+        self.assertTrue(page.item_enabled('mnuStart'))
+        self.assertSettingsEnabled(False)
+        self.assertTrue(page.item_checked(level))
+
+    def test_beginner_to_its_result_closed_by_return(self):
+        self.play_against_computer('mnuLower', lambda: self.page.keys(Keys.RETURN))
+
+    def test_advanced_to_its_result_closed_by_its_button(self):
+        self.play_against_computer('mnuHigher', self.page.close_result)
+
+    def test_two_player_five_waits_for_the_box_which_blocks_the_page(self):
+        page = self.page
+        self.two_player_game()
+        for cell in FIVE:
+            page.click_cell(cell)
+        self.assertEqual(page.result(), '您赢了!')
+        self.assertEqual(page.stone_count(), 9)
+        # Neither a cell, nor a menu, nor a key reaches the game now.
+        ActionChains(page.driver).move_to_element_with_offset(page.element('#client'), 0, 0) \
+            .move_by_offset(100 - 167, 100 - 167).click().perform()
+        page.alt('g')
+        self.assertIsNone(page.open_menu())
+        self.assertEqual(page.stone_count(), 9)
+        box = page.script('''const b = document.getElementById('result').getBoundingClientRect();
+            const c = document.getElementById('client').getBoundingClientRect();
+            return [b.left >= c.right, b.top === c.top];''')
+        self.assertEqual(box, [True, True])
+        page.close_result()
+        self.assertEqual(page.stone_count(), 0)
+        self.assertEqual(page.enabled_cells(), [])
+
+    def test_take_back_restore_and_clear(self):
+        page = self.page
+        self.two_player_game()
+        for cell in [112, 113, 127]:
+            page.click_cell(cell)
+        self.assertTrue(page.item_enabled('mnuBack'))
+        page.alt('m')
+        page.keys('b')
+        self.assertEqual(page.stones()[127], None)
+        self.assertEqual(page.stone_count(), 2)
+        self.assertTrue(page.item_enabled('mnuComeback'))
+        page.choose('mnuMovement', 'mnuComeback')
+        self.assertEqual(page.stones()[127], 'black')
+        self.assertFalse(page.item_enabled('mnuComeback'))
+        page.choose('mnuGame', 'mnuClear')
+        self.assertEqual(page.stone_count(), 0)
+        self.assertIsNone(page.result())
+        self.assertSettingsEnabled(True)
+        self.assertTrue(page.item_checked('mnuHuman'))
+
+    def test_settings_are_locked_during_a_game(self):
+        page = self.page
+        page.choose('mnuGame', 'mnuStart')
+        self.assertSettingsEnabled(False)
+        page.element('#mnuOrder').click()
+        page.element('#mnuAfter').click()
+        self.assertEqual(page.open_menu(), 'mnuOrder')
+        page.keys(Keys.ESCAPE)
+        self.assertTrue(page.item_checked('mnuFirst'))
+        self.assertFalse(page.item_checked('mnuAfter'))
+        page.choose('mnuGame', 'mnuClear')
+        self.assertSettingsEnabled(True)
+        page.choose('mnuOrder', 'mnuAfter')
+        self.assertTrue(page.item_checked('mnuAfter'))
+        self.assertFalse(page.item_checked('mnuFirst'))
+        # The computer opens as black in the central 7 x 7.
+        page.choose('mnuGame', 'mnuStart')
+        opening = [i for i, stone in enumerate(page.stones()) if stone]
+        self.assertEqual(len(opening), 1)
+        self.assertTrue(4 <= opening[0] // 15 <= 10 and 4 <= opening[0] % 15 <= 10)
+
+    def test_help_page_hides_on_a_click_and_shows_again_over_the_game(self):
+        page = self.page
+        page.element('#help').click()
+        self.assertFalse(page.help_visible())
+        self.two_player_game()
+        page.click_cell(112)
+        page.choose('mnuGame', 'munHelp')
+        self.assertTrue(page.help_visible())
+        page.element('#help').click()
+        self.assertFalse(page.help_visible())
+        self.assertEqual(page.stones()[112], 'black')
+        page.click_cell(113)
+        self.assertEqual(page.stones()[113], 'white')
+
+
+class Keyboard(PageCase):
+    def test_every_menu_opens_with_alt_and_its_letter(self):
+        page = self.page
+        for letter, menu in [('g', 'mnuGame'), ('o', 'mnuOrder'), ('d', 'mnuDifficulty'),
+                             ('m', 'mnuMovement'), ('e', 'mnuEmulant')]:
+            page.alt(letter)
+            self.assertEqual(page.open_menu(), menu)
+            page.keys(Keys.ESCAPE)
+            self.assertIsNone(page.open_menu())
+
+    def test_the_letter_alone_chooses_in_the_open_menu(self):
+        page = self.page
+        page.alt('e')
+        page.keys('h')
+        self.assertTrue(page.item_checked('mnuHuman'))
+        page.alt('d')
+        page.keys('l')
+        self.assertTrue(page.item_checked('mnuLower'))
+        page.alt('g')
+        page.keys('s')
+        self.assertFalse(page.item_enabled('mnuStart'))
+        self.assertFalse(page.help_visible())
+        page.click_cell(0)
+        # E in the Game menu is Clear; Help has no letter.
+        page.alt('g')
+        page.keys('p')
+        self.assertEqual(page.open_menu(), 'mnuGame')
+        page.keys('e')
+        self.assertIsNone(page.open_menu())
+        self.assertEqual(page.stone_count(), 0)
+        self.assertFalse(page.help_visible())
+        # Arrows move between menus and items; Return chooses.
+        page.alt('g')
+        page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
+        self.assertTrue(page.help_visible())
+        page.alt('o')
+        page.keys(Keys.ARROW_RIGHT)
+        self.assertEqual(page.open_menu(), 'mnuDifficulty')
+        page.keys(Keys.ESCAPE)
+
+    def test_disabled_items_cannot_be_chosen_by_key(self):
+        page = self.page
+        page.alt('m')
+        page.keys('b')
+        self.assertEqual(page.open_menu(), 'mnuMovement')
+        page.keys(Keys.ESCAPE)
+        self.assertFalse(page.item_enabled('mnuBack'))
+
+
+class Pixels(PageCase):
+    def expected_board(self, stones):
+        board = Image.open(ASSETS / 'board.png').convert('RGBA')
+        pictures = {'black': Image.open(ASSETS / 'black.png').convert('RGBA'),
+                    'white': Image.open(ASSETS / 'white.png').convert('RGBA')}
+        for cell, stone in enumerate(stones):
+            if stone:
+                board.alpha_composite(pictures[stone], ((cell % 15) * 22 + 5, (cell // 15) * 22 + 5))
+        return board.convert('RGB')
+
+    def test_board_and_stones_are_the_windows_pictures_pixel_for_pixel(self):
+        page = self.page
+        self.two_player_game()
+        for cell in [0, 14, 112, 113, 210, 224, 128, 96]:
+            page.click_cell(cell)
+        page.driver.execute_script('document.activeElement.blur()')
+        shot = page.screenshot()
+        stones = page.stones()
+        self.assertEqual(sum(s is not None for s in stones), 8)
+        expected = self.expected_board(stones)
+        self.assertEqual(shot.size, (334, 334))
+        difference = ImageChops.difference(shot, expected)
+        self.assertIsNone(difference.getbbox(), 'pixels differ from the window pictures')
+
+    def ink_boxes(self, picture):
+        """Per line of the help page with text: left, top, right, bottom of its ink.
+        Lines with text are apart, so each run of inked rows is one line, the
+        one whose 14-px band holds the run's top."""
+        ground = (184, 199, 148)
+        pixels = picture.load()
+        inked = {y: [x for x in range(picture.width)
+                     if sum(abs(a - b) for a, b in zip(pixels[x, y], ground)) > 120]
+                 for y in range(picture.height)}
+        boxes = {}
+        y = 0
+        while y < picture.height:
+            if not inked[y]:
+                y += 1
+                continue
+            top = y
+            xs = []
+            while y < picture.height and inked[y]:
+                xs += inked[y]
+                y += 1
+            boxes[top // 14 + 1] = (min(xs), top, max(xs), y - 1)
+        return boxes
+
+    def test_help_lines_stand_where_the_windows_do(self):
+        shot = self.page.screenshot()
+        shot.save(Path(tempfile.gettempdir()) / 'corvella-page-help.png')
+        window = self.ink_boxes(Image.open(HELP_REFERENCE).convert('RGB'))
+        page = self.ink_boxes(shot)
+        self.assertEqual(sorted(page), sorted(window))
+        self.assertEqual(sorted(window), [3, 6, 9, 11, 13, 15, 17, 23])
+        for line, box in window.items():
+            for edge, (mine, theirs) in enumerate(zip(page[line], box)):
+                self.assertLessEqual(abs(mine - theirs), 1, f'line {line} edge {edge}: {page[line]} vs {box}')
+
+
+class Storm(PageCase):
+    # Key name, code and Windows key code, as Chromium's input takes them.
+    KEYS = [('Enter', 'Enter', 13), ('Escape', 'Escape', 27), ('ArrowDown', 'ArrowDown', 40),
+            ('ArrowUp', 'ArrowUp', 38), ('ArrowLeft', 'ArrowLeft', 37),
+            ('ArrowRight', 'ArrowRight', 39), (' ', 'Space', 32), ('Tab', 'Tab', 9),
+            *((letter, f'Key{letter.upper()}', ord(letter.upper())) for letter in 'gsepofadlhmbrcx')]
+
+    def test_the_page_keeps_playing_after_thousands_of_random_inputs(self):
+        page = self.page
+        send = page.driver.execute_cdp_cmd
+        chooser = random.Random(2026)
+        window = page.script('''const r = document.getElementById('window').getBoundingClientRect();
+            return [Math.round(r.width), Math.round(r.bottom)];''')
+        # Input goes in as the browser's own events, each at once: through
+        # chromedriver's actions a few thousand would take minutes.
+        for _ in range(3000):
+            x = chooser.randrange(0, window[0] + 250)
+            y = chooser.randrange(0, window[1] + 80)
+            kind = chooser.random()
+            if kind < 0.45:
+                for event in ['mousePressed', 'mouseReleased']:
+                    send('Input.dispatchMouseEvent', {'type': event, 'x': x, 'y': y,
+                                                      'button': 'left', 'clickCount': 1})
+            elif kind < 0.6:
+                send('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
+                send('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+            else:
+                key, code, number = chooser.choice(self.KEYS)
+                modifiers = 1 if chooser.random() < 0.4 else 0  # Alt
+                for event in ['keyDown', 'keyUp']:
+                    send('Input.dispatchKeyEvent', {'type': event, 'key': key, 'code': code,
+                                                    'windowsVirtualKeyCode': number,
+                                                    'modifiers': modifiers})
+        self.assertEqual(page.errors(), [])
+
+        # Whatever state the storm left, the page still plays correctly.
+        if page.result() is not None:
+            page.close_result()
+        page.keys(Keys.ESCAPE)
+        page.choose('mnuGame', 'mnuClear')
+        self.assertEqual(page.stone_count(), 0)
+        self.assertSettingsEnabled(True)
+        self.two_player_game()
+        for cell in FIVE:
+            page.click_cell(cell)
+        self.assertEqual(page.result(), '您赢了!')
+        page.close_result()
+        self.assertEqual(page.stone_count(), 0)
+        self.assertEqual(page.errors(), [])
+
+
+class SmallScreen(PageCase):
+    """A phone: 360 px wide at three device pixels to the pixel, by touch.
+    Headless Chromium keeps its windows at least 500 px wide, so the screen
+    is emulated."""
+
+    def setUp(self):
+        self.page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 360, 'height': 720, 'deviceScaleFactor': 3, 'mobile': True})
+        self.page.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True})
+        super().setUp()
+
+    def test_fits_a_phone_and_plays_by_taps(self):
+        page = self.page
+        layout = page.script('''const d = document.documentElement;
+            const r = document.querySelector('.board').getBoundingClientRect();
+            return [d.scrollWidth <= d.clientWidth, d.clientWidth, r.left, r.top, r.width, r.height];''')
+        self.assertTrue(layout[0])
+        self.assertEqual(layout[1], 360)
+        self.assertEqual([v == round(v) for v in layout[2:4]], [True, True])
+        self.assertEqual(layout[4:], [334, 334])
+        self.two_player_game()
+        for cell in FIVE:
+            rect = page.script('''const r = document.querySelectorAll('.cell')[arguments[0]].getBoundingClientRect();
+                return [r.left + 9, r.top + 9];''', cell)
+            builder = ActionBuilder(page.driver)
+            finger = builder.add_pointer_input(interaction.POINTER_TOUCH, 'finger')
+            finger.create_pointer_move(x=int(rect[0]), y=int(rect[1]), origin='viewport')
+            finger.create_pointer_down(button=0)
+            finger.create_pointer_up(button=0)
+            builder.perform()
+        self.assertEqual(page.result(), '您赢了!')
+        # Too narrow for beside: the box goes below the board, on the screen.
+        box = page.script('''const b = document.getElementById('result').getBoundingClientRect();
+            const c = document.getElementById('client').getBoundingClientRect();
+            return [b.top >= c.bottom, b.right <= document.documentElement.clientWidth];''')
+        self.assertEqual(box, [True, True])
+        page.close_result()
+
+
+class Accessibility(PageCase):
+    def tree(self):
+        nodes = self.page.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        return [(node.get('role', {}).get('value'), node.get('name', {}).get('value'))
+                for node in nodes if not node.get('ignored')]
+
+    def test_cells_menus_and_the_result_box_are_named(self):
+        page = self.page
+        tree = self.tree()
+        cells = [name for role, name in tree if role == 'button' and name and name.startswith('第')]
+        self.assertEqual(len(cells), 225)
+        self.assertEqual(cells[0], '第1行第1列 空')
+        self.assertEqual(cells[224], '第15行第15列 空')
+        # The browser folds the captions' leading spaces in the names it gives.
+        titles = [name.strip() for role, name in tree if role == 'menuitem']
+        self.assertEqual(titles[:5], ['游戏(G)', '先后(O)', '难度(D)', '动作(M)', '对手(E)'])
+        self.assertIn(('menubar', 'Corvella'), tree)
+        self.assertTrue(any(role == 'StaticText' and name == '●本页面单击后隐藏.' for role, name in tree))
+        self.two_player_game()
+        for cell in FIVE[:-1]:
+            page.click_cell(cell)
+        tree = self.tree()
+        self.assertIn(('button', '第1行第1列 黑子'), tree)
+        self.assertIn(('button', '第2行第1列 白子'), tree)
+        self.assertIn(('button', '第1行第5列 空'), tree)
+        page.click_cell(FIVE[-1])
+        # The result is announced, and while its box is open the rest of the
+        # page is out of reach, for assistive technology too.
+        tree = self.tree()
+        self.assertIn(('alertdialog', 'Corvella'), tree)
+        self.assertIn(('StaticText', '您赢了!'), tree)
+        self.assertIn(('button', '确定'), tree)
+        self.assertFalse(any(role == 'button' and name.startswith('第') for role, name in tree))
+        page.close_result()
+
+
+class Offline(PageCase):
+    def test_after_one_visit_the_page_plays_with_the_server_gone(self):
+        page = self.page
+        page.wait(lambda d: page.script('return navigator.serviceWorker.controller !== null'))
+        self.server.stop()
+        page.open()
+        self.assertTrue(page.help_visible())
+        self.two_player_game()
+        for cell in FIVE:
+            page.click_cell(cell)
+        self.assertEqual(page.result(), '您赢了!')
+        page.close_result()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.quit()
+
+
+class ModuleFailure(unittest.TestCase):
+    def test_a_module_that_does_not_load_is_told_on_the_page(self):
+        folder = Path(tempfile.mkdtemp(prefix='corvella-broken-'))
+        try:
+            shutil.copytree(PAGE, folder, dirs_exist_ok=True)
+            (folder / 'corvella.wasm').unlink()
+            (folder / 'service-worker.js').unlink()
+            server = PageServer(folder)
+            page = PageDriver(server.address)
+            try:
+                page.driver.get(server.address)
+                page.wait(lambda d: page.element('#failure').is_displayed())
+                self.assertIn('游戏无法载入', page.element('#failure').text)
+                self.assertFalse(page.element('#window').is_displayed())
+            finally:
+                page.quit()
+                server.stop()
+        finally:
+            shutil.rmtree(folder)
+
+
+if __name__ == '__main__':
+    PAGE, ASSETS, HELP_REFERENCE = (Path(argument) for argument in sys.argv[1:4])
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)

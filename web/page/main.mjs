@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Starts the page: loads the module, builds the window from its menu design
+// and help text, and lets game control drive the page as its BoardView.
+import { Board } from './Board.mjs';
+import { HelpPage } from './HelpPage.mjs';
+import { MenuBar } from './MenuBar.mjs';
+import { ResultBox } from './ResultBox.mjs';
+
+function showFailure() {
+    document.getElementById('window').hidden = true;
+    document.getElementById('failure').hidden = false;
+}
+
+async function loadModule() {
+    const { default: createCorvella } = await import('./corvella.mjs');
+    // The module rejects when its WebAssembly cannot be fetched or compiled.
+    return createCorvella({ onAbort: showFailure });
+}
+
+function startGame(corvella) {
+    const client = document.getElementById('client');
+    let control = null;
+    const help = new HelpPage(document.getElementById('help'), corvella.helpText());
+    const board = new Board(document.getElementById('cells'), (cell) => control.Image3_Click(cell));
+    const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
+        if (!control.chooseMenuItem(item)) {
+            help.show();
+        }
+    });
+    const result = new ResultBox(document.getElementById('result'), corvella.resultButton, () => {
+        menus.setBlocked(false);
+        control.closeResult();
+    });
+
+    const view = corvella.BoardView.implement({
+        showBlank: (cell) => board.showBlank(cell),
+        showStone: (cell, picture) => board.showStone(cell, picture),
+        setCellEnabled: (cell, enabled) => board.setEnabled(cell, enabled),
+        setMenuEnabled: (item, enabled) => menus.setEnabled(item, enabled),
+        isMenuChecked: (item) => menus.isChecked(item),
+        setMenuChecked: (item, checked) => menus.setChecked(item, checked),
+        hideHelp: () => help.hide(),
+        showMessage: (text) => {
+            menus.setBlocked(true);
+            result.show(text, client);
+            return false;
+        },
+    });
+    // The game lives as long as the page.
+    control = new corvella.WebGame(view).control();
+    control.Ini();
+}
+
+async function start() {
+    if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
+    let corvella;
+    try {
+        corvella = await loadModule();
+    } catch {
+        showFailure();
+        return;
+    }
+    startGame(corvella);
+    document.documentElement.dataset.ready = 'true';
+}
+
+start();
