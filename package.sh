@@ -4,18 +4,21 @@
 #
 # Builds the Debian package of Corvella (both programs, launcher entry, icons,
 # AppStream metainfo, man pages) with dpkg-buildpackage and leaves the .deb in
-# dist/. Installs what it needs with apt-get, as run.sh and test.sh do.
+# dist/, and beside it the page's static files for any web server,
+# corvella-web-VERSION.tar.gz. Installs what it needs with apt-get, as run.sh
+# and test.sh do.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 echo "== Checking the Debian packages it needs"
-scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
 
 # The package is built from a copy of the sources, so that the build leaves
 # nothing in the working tree.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source="$work/corvella-$(scripts/version.sh)"
+version=$(scripts/version.sh)
+source="$work/corvella-$version"
 mkdir "$source"
 echo "== Copying the sources to $source"
 tar -C . --exclude='./build*' --exclude=./dist --exclude=./screenshots --exclude=./.git -cf - . |
@@ -34,3 +37,14 @@ mkdir -p dist
 rm -f dist/corvella_*.deb
 mv "$work"/corvella_*.deb dist/
 ls dist/corvella_*.deb
+
+echo "== Building the page"
+emcmake cmake -S . -B "$work/web" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Debian's emscripten runs its JavaScript optimizer with whichever node comes
+# first; NODE_PATH lets any of them find Debian's modules.
+NODE_PATH=/usr/share/nodejs cmake --build "$work/web" -j"$(nproc)" --target corvella_page >/dev/null
+web="dist/corvella-web-$version.tar.gz"
+rm -f dist/corvella-web-*.tar.gz
+tar -C "$work/web/web" --transform "s,^page,corvella-web-$version," --sort=name --owner=0 --group=0 \
+    --numeric-owner -czf "$web" page
+ls "$web"

@@ -5,9 +5,51 @@
 # Builds the game and starts it. Without a display it starts the game on a
 # virtual X display (Xvfb), saves a screenshot of the window and keeps the game
 # running until interrupted.
+#
+# ./run.sh --web builds the page instead and serves it on
+# http://127.0.0.1:8080; without a display it also saves a screenshot of the
+# page from headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
+
+if [ "${1:-}" = "--web" ]; then
+    echo "== Checking the Debian packages it needs"
+    scripts/ensure-packages.sh "${WEB_PACKAGES[@]}"
+    echo "== Configuring the page's build (build-web-run)"
+    emcmake cmake -S . -B build-web-run -DCMAKE_BUILD_TYPE=Release >/dev/null
+    echo "== Building the page"
+    # Debian's emscripten runs its JavaScript optimizer with whichever node
+    # comes first; NODE_PATH lets any of them find Debian's modules.
+    NODE_PATH=/usr/share/nodejs cmake --build build-web-run -j"$(nproc)" --target corvella_page
+    page=build-web-run/web/page
+    server_output=$(mktemp)
+    /usr/bin/python3 scripts/serve_page.py "$page" 8080 >"$server_output" &
+    server=$!
+    trap 'kill "$server" 2>/dev/null || true; rm -f "$server_output"' EXIT INT TERM
+    address=""
+    for _ in $(seq 50); do
+        address=$(head -n 1 "$server_output")
+        [ -n "$address" ] && break
+        kill -0 "$server" 2>/dev/null || { echo "The server did not start (is port 8080 taken?)."; exit 1; }
+        sleep 0.1
+    done
+    echo "The game is served at $address"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        mkdir -p screenshots
+        shot="$PWD/screenshots/corvella-web.png"
+        if chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars \
+            --window-size=640,600 --virtual-time-budget=5000 --screenshot="$shot" "$address" \
+            >/dev/null 2>&1; then
+            echo "Screenshot of the page: $shot"
+        else
+            echo "Chromium could not take a screenshot of the page."
+        fi
+    fi
+    echo "Press Ctrl+C to stop the server."
+    wait "$server"
+    exit 0
+fi
 echo "== Checking the Debian packages it needs"
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
 

@@ -8,6 +8,9 @@ RUN_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 # compared with.
 TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox desktop-file-utils reuse clang-format clang libclang-rt-14-dev libfuzzer-14-dev
     g++-mingw-w64-x86-64-posix wine wine64 emscripten chromium chromium-driver python3-selenium python3-pil)
+# The page: built with emscripten, served by Python, pictured by Chromium.
+WEB_BUILD_PACKAGES=(cmake make emscripten)
+WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" python3 chromium)
 PACKAGE_PACKAGES=(dpkg-dev debhelper lintian appstream desktop-file-utils)
 # For tools/make_font_subsets.sh only.
 FONT_TOOL_PACKAGES=(fonts-noto-cjk fonttools python3-brotli fontconfig)

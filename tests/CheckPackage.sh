@@ -7,7 +7,8 @@
 # window caption), lintian finds no tag at all, the metainfo and the launcher
 # entry validate, and the programs unpacked into a temporary folder run there:
 # the game shows its help page on a virtual X display, and pbrain-corvella
-# answers START 15 with OK.
+# answers START 15 with OK. The page's archive has the page with its version,
+# and its service worker keeps every file of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(ls dist/corvella_*.deb)
@@ -74,4 +75,21 @@ case "$colour" in
     "srgb(184,199,148)") ;;
     *) echo "no help page in the screenshot of the unpacked game: $colour at (300,300)" >&2; exit 1 ;;
 esac
-echo "package checked: $(basename "$deb"), installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
+
+web=$(ls dist/corvella-web-*.tar.gz)
+[ "$web" = "dist/corvella-web-$version.tar.gz" ] || { echo "the page's archive is $web" >&2; exit 1; }
+tar -C "$unpacked" -xzf "$web"
+site="$unpacked/corvella-web-$version"
+grep -q "<title>Corvella $version</title>" "$site/index.html" ||
+    { echo "the page's title is not Corvella $version" >&2; exit 1; }
+for file in "$site"/*; do
+    name=$(basename "$file")
+    [ "$name" = service-worker.js ] || grep -q "'$name'" "$site/service-worker.js" ||
+        { echo "the service worker does not keep $name" >&2; exit 1; }
+done
+for name in index.html corvella.mjs corvella.wasm board.png CorvellaMonoCJKsc.woff2; do
+    [ -s "$site/$name" ] || { echo "the page's archive has no $name" >&2; exit 1; }
+done
+
+echo "package checked: $(basename "$deb"), installed size $(dpkg-deb -f "$deb" Installed-Size) KiB;" \
+    "$(basename "$web"), $(stat -c %s "$web") bytes"
