@@ -66,6 +66,10 @@ async function start() {
     }
     startGame(corvella);
     document.documentElement.dataset.ready = 'true';
+    // The first frame that can be played, with the help page in its face:
+    // what the start-up figures measure.
+    await document.fonts.ready;
+    requestAnimationFrame(() => performance.mark('corvella-playable'));
 }
 
 start();
