@@ -434,6 +434,11 @@ class Offline(PageCase):
     def test_after_one_visit_the_page_plays_with_the_server_gone(self):
         page = self.page
         page.wait(lambda d: page.script('return navigator.serviceWorker.controller !== null'))
+        # The browser finds nothing that keeps it from installing the app.
+        errors = page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
+        self.assertEqual(errors, [])
+        manifest = page.driver.execute_cdp_cmd('Page.getAppManifest', {})
+        self.assertEqual(manifest['errors'], [])
         self.server.stop()
         page.open()
         self.assertTrue(page.help_visible())

@@ -12,30 +12,37 @@ export class ResultBox {
         this.dialog = dialog;
         this.text = dialog.querySelector('.result-text');
         this.closed = closed;
+        this.pending = false;
         const button = dialog.querySelector('.result-ok');
         button.textContent = buttonText;
         button.addEventListener('click', () => this.close());
-        // Escape closes it too, at once rather than through the dialog's own
-        // close event, which comes later.
+        // Escape closes it at once rather than through the dialog's close
+        // event, which comes later; when the browser will not let Escape be
+        // handled so, the dialog closes itself and its close event finishes.
         dialog.addEventListener('cancel', (event) => {
             event.preventDefault();
             this.close();
         });
+        dialog.addEventListener('close', () => this.finish());
     }
 
     close() {
         if (this.dialog.open) {
             this.dialog.close();
+        }
+        this.finish();
+    }
+
+    finish() {
+        if (this.pending) {
+            this.pending = false;
             this.closed();
         }
     }
 
-    get isOpen() {
-        return this.dialog.open;
-    }
-
     show(text, beside) {
         this.text.textContent = text;
+        this.pending = true;
         this.dialog.showModal();
         const area = beside.getBoundingClientRect();
         const box = this.dialog.getBoundingClientRect();
