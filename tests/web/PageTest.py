@@ -76,6 +76,22 @@ class StartUp(PageCase):
             return [16, 224].map((i) => [c[i].offsetLeft, c[i].offsetTop, c[i].offsetWidth]);''')
         self.assertEqual(cell, [[27, 27, 19], [313, 313, 19]])
 
+    def test_disabled_cells_and_the_strips_between_cells_take_no_click(self):
+        page = self.page
+        page.element('#help').click()
+        page.click_cell(112)
+        client = page.element('#client')
+        # (25, 25) lies between cells 0, 1, 15 and 16.
+        ActionChains(page.driver).move_to_element_with_offset(client, 0, 0) \
+            .move_by_offset(25 - 167, 25 - 167).click().perform()
+        self.assertEqual(page.stone_count(), 0)
+        self.two_player_game()
+        ActionChains(page.driver).move_to_element_with_offset(client, 0, 0) \
+            .move_by_offset(25 - 167, 25 - 167).click().perform()
+        self.assertEqual(page.stone_count(), 0)
+        page.click_cell(16)
+        self.assertEqual(page.stones()[16], 'black')
+
     def test_menu_captions_keep_their_spaces_and_underline_their_keys(self):
         captions = self.page.script('''return [...document.querySelectorAll('.menu-title')].map((t) =>
             [t.firstChild.textContent + t.querySelector('u').textContent + ')',
@@ -235,6 +251,15 @@ class Keyboard(PageCase):
         page.keys(Keys.ARROW_RIGHT)
         self.assertEqual(page.open_menu(), 'mnuDifficulty')
         page.keys(Keys.ESCAPE)
+
+    def test_a_menu_reached_with_tab_opens_with_return(self):
+        page = self.page
+        page.keys(Keys.TAB)
+        self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
+        page.keys(Keys.RETURN)
+        self.assertEqual(page.open_menu(), 'mnuGame')
+        page.keys(Keys.RETURN)
+        self.assertFalse(page.item_enabled('mnuStart'))
 
     def test_disabled_items_cannot_be_chosen_by_key(self):
         page = self.page

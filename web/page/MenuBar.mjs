@@ -41,6 +41,7 @@ export class MenuBar {
         this.open = null;
         this.active = -1;
         this.blocked = false;
+        this.suppressClick = false;
         design.forEach((menu) => this.addMenu(menu));
 
         document.addEventListener('keydown', (event) => this.onKey(event), true);
@@ -180,12 +181,11 @@ export class MenuBar {
         if (!this.open) {
             return;
         }
-        const { title } = this.open;
         this.hideList(this.open);
         this.open = null;
         this.active = -1;
         if (this.element.contains(document.activeElement)) {
-            title.blur();
+            document.activeElement.blur();
         }
     }
 
@@ -238,6 +238,13 @@ export class MenuBar {
             return;
         }
         if (!this.open) {
+            // A menu title reached with Tab opens as a button does.
+            const menu = this.menus.find((m) => m.title === document.activeElement);
+            if (menu && ['Enter', ' ', 'ArrowDown'].includes(event.key)) {
+                event.preventDefault();
+                this.show(menu, -1);
+                this.highlight(this.nextEnabled(-1, 1));
+            }
             return;
         }
         event.preventDefault();
