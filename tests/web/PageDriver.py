@@ -35,15 +35,15 @@ class PageServer:
 
 
 class PageDriver:
-    """One browser with its own profile, at device pixel ratio 1."""
+    """One browser with its own profile, at device pixel ratio 1 unless told."""
 
-    def __init__(self, address, width=640, height=600):
+    def __init__(self, address, width=640, height=600, scale=1):
         self.address = address
         self.profile = tempfile.mkdtemp(prefix='corvella-chromium-')
         options = webdriver.ChromeOptions()
         options.binary_location = '/usr/bin/chromium'
         for argument in ['--headless=new', '--no-sandbox', '--disable-gpu',
-                         '--disable-dev-shm-usage', '--force-device-scale-factor=1',
+                         '--disable-dev-shm-usage', f'--force-device-scale-factor={scale}',
                          '--hide-scrollbars', '--font-render-hinting=none',
                          f'--window-size={width},{height}', f'--user-data-dir={self.profile}']:
             options.add_argument(argument)
@@ -105,10 +105,10 @@ class PageDriver:
         return [entry for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
 
     def screenshot(self, selector='#client'):
-        """The element's pixels as an RGB picture."""
+        """The element's pixels, in device pixels, as an RGB picture."""
         shot = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert('RGB')
         box = self.script('''const r = document.querySelector(arguments[0]).getBoundingClientRect();
-            return [r.left, r.top, r.right, r.bottom];''', selector)
+            return [r.left, r.top, r.right, r.bottom].map((v) => v * devicePixelRatio);''', selector)
         return shot.crop(tuple(round(v) for v in box))
 
     # What a user does.

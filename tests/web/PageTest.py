@@ -270,27 +270,40 @@ class Keyboard(PageCase):
         self.assertFalse(page.item_enabled('mnuBack'))
 
 
-class Pixels(PageCase):
-    def expected_board(self, stones):
-        board = Image.open(ASSETS / 'board.png').convert('RGBA')
-        pictures = {'black': Image.open(ASSETS / 'black.png').convert('RGBA'),
-                    'white': Image.open(ASSETS / 'white.png').convert('RGBA')}
-        for cell, stone in enumerate(stones):
-            if stone:
-                board.alpha_composite(pictures[stone], ((cell % 15) * 22 + 5, (cell // 15) * 22 + 5))
-        return board.convert('RGB')
+def composed_board(stones, suffix='', scale=1):
+    """The window's board picture with its stone pictures on the cells, and
+    a mask of the pixels where a stone is partly transparent."""
+    board = Image.open(ASSETS / f'board{suffix}.png').convert('RGBA')
+    edges = Image.new('1', board.size)
+    pictures = {side: Image.open(ASSETS / f'{side}{suffix}.png').convert('RGBA')
+                for side in ('black', 'white')}
+    for cell, stone in enumerate(stones):
+        if stone:
+            picture = pictures[stone]
+            place = (((cell % 15) * 22 + 5) * scale, ((cell // 15) * 22 + 5) * scale)
+            board.alpha_composite(picture, place)
+            alpha = picture.getchannel('A')
+            edges.paste(alpha.point(lambda a: 255 if 0 < a < 255 else 0).convert('1'), place,
+                        alpha.point(lambda a: 255 if 0 < a < 255 else 0).convert('1'))
+    return board.convert('RGB'), edges
 
+
+def place_stones(case):
+    case.two_player_game()
+    for cell in [0, 14, 112, 113, 210, 224, 128, 96]:
+        case.page.click_cell(cell)
+    case.page.driver.execute_script('document.activeElement.blur()')
+    stones = case.page.stones()
+    case.assertEqual(sum(s is not None for s in stones), 8)
+    return stones
+
+
+class Pixels(PageCase):
     def test_board_and_stones_are_the_windows_pictures_pixel_for_pixel(self):
-        page = self.page
-        self.two_player_game()
-        for cell in [0, 14, 112, 113, 210, 224, 128, 96]:
-            page.click_cell(cell)
-        page.driver.execute_script('document.activeElement.blur()')
-        shot = page.screenshot()
-        stones = page.stones()
-        self.assertEqual(sum(s is not None for s in stones), 8)
-        expected = self.expected_board(stones)
+        stones = place_stones(self)
+        shot = self.page.screenshot()
         self.assertEqual(shot.size, (334, 334))
+        expected, _ = composed_board(stones)
         difference = ImageChops.difference(shot, expected)
         self.assertIsNone(difference.getbbox(), 'pixels differ from the window pictures')
 
@@ -327,6 +340,31 @@ class Pixels(PageCase):
         for line, box in window.items():
             for edge, (mine, theirs) in enumerate(zip(page[line], box)):
                 self.assertLessEqual(abs(mine - theirs), 1, f'line {line} edge {edge}: {page[line]} vs {box}')
+
+
+class DoubleScale(PageCase):
+    """A display at 200 %: the pictures drawn for it, not enlarged ones."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(PAGE)
+        cls.page = PageDriver(cls.server.address, scale=2)
+
+    def test_board_and_stones_are_the_double_size_pictures(self):
+        stones = place_stones(self)
+        shot = self.page.screenshot()
+        self.assertEqual(shot.size, (668, 668))
+        expected, edges = composed_board(stones, '@2x', 2)
+        difference = ImageChops.difference(shot, expected)
+        # The browser blends the stones' soft edges with its own rounding:
+        # there, and only there, a channel may differ by a step or two.
+        red, green, blue = difference.split()
+        differing = ImageChops.lighter(ImageChops.lighter(red, green), blue) \
+            .point(lambda v: 255 if v else 0).convert('1')
+        self.assertIsNone(ImageChops.logical_and(differing, ImageChops.invert(edges)).getbbox(),
+                          'pixels differ away from the stones\' edges')
+        self.assertLessEqual(max(high for _, high in difference.getextrema()), 2)
+        self.assertGreater(sum(edges.getdata()) // 255, 8 * 20, 'the stones have soft edges')
 
 
 class Storm(PageCase):
