@@ -7,7 +7,8 @@
 # player's under Wine among them), a sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) of the tests without the window, the fuzz
 # target built with clang, the WebAssembly module (emscripten) checked under
-# node, and the Debian package with its checks.
+# node and the page played in headless Chromium, and the Debian package and the
+# page's archive with their checks.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -54,7 +55,7 @@ echo "== WebAssembly module (emscripten): configuring and building"
 # first; NODE_PATH lets any of them find Debian's modules (acorn).
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
 NODE_PATH=/usr/share/nodejs cmake --build build-web -j"$jobs"
-echo "== WebAssembly module: testing under node"
+echo "== WebAssembly module and page: testing under node and in headless Chromium"
 ctest --test-dir build-web --output-on-failure
 
 echo "== Debian package: packaging"
