@@ -39,10 +39,7 @@ mv "$work"/corvella_*.deb dist/
 ls dist/corvella_*.deb
 
 echo "== Building the page"
-emcmake cmake -S . -B "$work/web" -DCMAKE_BUILD_TYPE=Release >/dev/null
-# Debian's emscripten runs its JavaScript optimizer with whichever node comes
-# first; NODE_PATH lets any of them find Debian's modules.
-NODE_PATH=/usr/share/nodejs cmake --build "$work/web" -j"$(nproc)" --target corvella_page >/dev/null
+scripts/build-web.sh "$work/web" --target corvella_page >/dev/null
 web="dist/corvella-web-$version.tar.gz"
 rm -f dist/corvella-web-*.tar.gz
 tar -C "$work/web/web" --transform "s,^page,corvella-web-$version," --sort=name --owner=0 --group=0 \

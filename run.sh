@@ -16,12 +16,8 @@ source scripts/packages.sh
 if [ "${1:-}" = "--web" ]; then
     echo "== Checking the Debian packages it needs"
     scripts/ensure-packages.sh "${WEB_PACKAGES[@]}"
-    echo "== Configuring the page's build (build-web-run)"
-    emcmake cmake -S . -B build-web-run -DCMAKE_BUILD_TYPE=Release >/dev/null
-    echo "== Building the page"
-    # Debian's emscripten runs its JavaScript optimizer with whichever node
-    # comes first; NODE_PATH lets any of them find Debian's modules.
-    NODE_PATH=/usr/share/nodejs cmake --build build-web-run -j"$(nproc)" --target corvella_page
+    echo "== Building the page (build-web-run)"
+    scripts/build-web.sh build-web-run --target corvella_page
     page=build-web-run/web/page
     server_output=$(mktemp)
     /usr/bin/python3 scripts/serve_page.py "$page" 8080 >"$server_output" &

@@ -50,11 +50,8 @@ cmake --build build-fuzz -j"$jobs"
 echo "== Fuzz build: fuzzing"
 ctest --test-dir build-fuzz --output-on-failure
 
-echo "== WebAssembly module (emscripten): configuring and building"
-# Debian's emscripten runs its JavaScript optimizer with whichever node comes
-# first; NODE_PATH lets any of them find Debian's modules (acorn).
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
-NODE_PATH=/usr/share/nodejs cmake --build build-web -j"$jobs"
+echo "== WebAssembly module and page (emscripten): configuring and building"
+scripts/build-web.sh build-web
 echo "== WebAssembly module and page: testing under node and in headless Chromium"
 ctest --test-dir build-web --output-on-failure
 

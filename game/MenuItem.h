@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <algorithm>
+#include <iterator>
+
 namespace corvella {
 
 // The menu items that game control enables, disables, checks or reads, named
@@ -28,5 +31,11 @@ inline constexpr int MenuItemCount = static_cast<int>(MenuItem::mnuHuman) + 1;
 inline constexpr MenuItem SettingsItems[] = {MenuItem::mnuFirst,    MenuItem::mnuAfter,
                                              MenuItem::mnuLower,    MenuItem::mnuHigher,
                                              MenuItem::mnuComputer, MenuItem::mnuHuman};
+
+// Whether the item holds a setting: the items that carry a check mark.
+constexpr bool isSettingsItem(MenuItem item) {
+    return std::find(std::begin(SettingsItems), std::end(SettingsItems), item) !=
+           std::end(SettingsItems);
+}
 
 } // namespace corvella

@@ -6,9 +6,6 @@
 
 #include <QMenuBar>
 
-#include <algorithm>
-#include <iterator>
-
 namespace corvella {
 
 // No separators and no shortcuts beyond the access keys. Qt flips a checkable
@@ -31,8 +28,7 @@ void BoardForm::createMenus() {
                 }
             });
             items_[static_cast<std::size_t>(entry.item)] = action;
-            action->setCheckable(std::ranges::find(SettingsItems, entry.item) !=
-                                 std::end(SettingsItems));
+            action->setCheckable(isSettingsItem(entry.item));
             action->setChecked(entry.checkedAtStart);
             action->setEnabled(entry.enabledAtStart);
         }

@@ -14,8 +14,6 @@
 
 #include <emscripten/bind.h>
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 namespace corvella {
@@ -76,8 +74,7 @@ val menuBar() {
             item.set("item", entry.item);
             item.set("name", std::string(entry.name));
             item.set("caption", std::string(entry.caption));
-            item.set("checkable", std::find(std::begin(SettingsItems), std::end(SettingsItems),
-                                            entry.item) != std::end(SettingsItems));
+            item.set("checkable", isSettingsItem(entry.item));
             item.set("checked", entry.checkedAtStart);
             item.set("enabled", entry.enabledAtStart);
             items.call<void>("push", item);

@@ -113,6 +113,13 @@ class PageDriver:
 
     # What a user does.
 
+    def click_at(self, x, y):
+        """A click at (x, y) of the client area, whatever lies there."""
+        client = self.element('#client')
+        centre = client.size['width'] // 2, client.size['height'] // 2
+        ActionChains(self.driver).move_to_element_with_offset(client, x - centre[0], y - centre[1]) \
+            .click().perform()
+
     def click_cell(self, cell):
         self.element(f'.cell:nth-child({cell + 1})').click()
 

@@ -13,7 +13,6 @@ import unittest
 from pathlib import Path
 
 from PIL import Image, ImageChops
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
@@ -48,6 +47,13 @@ class PageCase(unittest.TestCase):
         self.page.choose('mnuEmulant', 'mnuHuman')
         self.page.choose('mnuGame', 'mnuStart')
 
+    def win_two_player_game(self):
+        """Black's five by clicks in a new two-player game; the box stays open."""
+        self.two_player_game()
+        for cell in FIVE:
+            self.page.click_cell(cell)
+        self.assertEqual(self.page.result(), '您赢了!')
+
     def assertSettingsEnabled(self, enabled):
         for name in SETTINGS:
             self.assertEqual(self.page.item_enabled(name), enabled, name)
@@ -80,14 +86,11 @@ class StartUp(PageCase):
         page = self.page
         page.element('#help').click()
         page.click_cell(112)
-        client = page.element('#client')
         # (25, 25) lies between cells 0, 1, 15 and 16.
-        ActionChains(page.driver).move_to_element_with_offset(client, 0, 0) \
-            .move_by_offset(25 - 167, 25 - 167).click().perform()
+        page.click_at(25, 25)
         self.assertEqual(page.stone_count(), 0)
         self.two_player_game()
-        ActionChains(page.driver).move_to_element_with_offset(client, 0, 0) \
-            .move_by_offset(25 - 167, 25 - 167).click().perform()
+        page.click_at(25, 25)
         self.assertEqual(page.stone_count(), 0)
         page.click_cell(16)
         self.assertEqual(page.stones()[16], 'black')
@@ -137,14 +140,10 @@ class Games(PageCase):
 
     def test_two_player_five_waits_for_the_box_which_blocks_the_page(self):
         page = self.page
-        self.two_player_game()
-        for cell in FIVE:
-            page.click_cell(cell)
-        self.assertEqual(page.result(), '您赢了!')
+        self.win_two_player_game()
         self.assertEqual(page.stone_count(), 9)
         # Neither a cell, nor a menu, nor a key reaches the game now.
-        ActionChains(page.driver).move_to_element_with_offset(page.element('#client'), 0, 0) \
-            .move_by_offset(100 - 167, 100 - 167).click().perform()
+        page.click_at(100, 100)
         page.alt('g')
         self.assertIsNone(page.open_menu())
         self.assertEqual(page.stone_count(), 9)
@@ -409,10 +408,7 @@ class Storm(PageCase):
         page.choose('mnuGame', 'mnuClear')
         self.assertEqual(page.stone_count(), 0)
         self.assertSettingsEnabled(True)
-        self.two_player_game()
-        for cell in FIVE:
-            page.click_cell(cell)
-        self.assertEqual(page.result(), '您赢了!')
+        self.win_two_player_game()
         page.close_result()
         self.assertEqual(page.stone_count(), 0)
         self.assertEqual(page.errors(), [])
@@ -505,10 +501,7 @@ class Offline(PageCase):
         self.server.stop()
         page.open()
         self.assertTrue(page.help_visible())
-        self.two_player_game()
-        for cell in FIVE:
-            page.click_cell(cell)
-        self.assertEqual(page.result(), '您赢了!')
+        self.win_two_player_game()
         page.close_result()
 
     @classmethod

@@ -40,7 +40,6 @@ export class MenuBar {
         this.items = new Map();
         this.open = null;
         this.active = -1;
-        this.blocked = false;
         this.suppressClick = false;
         design.forEach((menu) => this.addMenu(menu));
 
@@ -146,14 +145,6 @@ export class MenuBar {
         this.items.get(item.value).element.setAttribute('aria-checked', String(checked));
     }
 
-    // While the result box is open no menu opens.
-    setBlocked(blocked) {
-        this.blocked = blocked;
-        if (blocked) {
-            this.close();
-        }
-    }
-
     isEnabled(entry) {
         return entry.element.getAttribute('aria-disabled') !== 'true';
     }
@@ -221,7 +212,9 @@ export class MenuBar {
     }
 
     onKey(event) {
-        if (this.blocked || event.ctrlKey || event.metaKey) {
+        // A modal dialog (the result box) keeps every key from the menus: its
+        // keys reach this listener although the rest of the page is inert.
+        if (document.querySelector('dialog:modal') || event.ctrlKey || event.metaKey) {
             return;
         }
         const letter = letterOf(event);

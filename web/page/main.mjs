@@ -29,10 +29,8 @@ function startGame(corvella) {
             help.show();
         }
     });
-    const result = new ResultBox(document.getElementById('result'), corvella.resultButton, () => {
-        menus.setBlocked(false);
-        control.closeResult();
-    });
+    const result = new ResultBox(document.getElementById('result'), corvella.resultButton,
+        () => control.closeResult());
 
     const view = corvella.BoardView.implement({
         showBlank: (cell) => board.showBlank(cell),
@@ -43,7 +41,6 @@ function startGame(corvella) {
         setMenuChecked: (item, checked) => menus.setChecked(item, checked),
         hideHelp: () => help.hide(),
         showMessage: (text) => {
-            menus.setBlocked(true);
             result.show(text, client);
             return false;
         },
