@@ -125,24 +125,27 @@ template <int N> void BM_Attempt(benchmark::State& s) {
     }
 }
 
-// Every operation on every board size, named as "BM_FindBlank<15>".
+// Every operation on a board size, named as "BM_FindBlank<15>".
+template <int N> void registerFor() {
+    const auto add = [](const char* name, void (*bench)(benchmark::State&)) {
+        benchmark::RegisterBenchmark((std::string(name) + "<" + std::to_string(N) + ">").c_str(),
+                                     bench)
+            ->Apply(StonesArgs);
+    };
+    add("BM_LineGen", BM_LineGen<N>);
+    add("BM_LineWin", BM_LineWin<N>);
+    add("BM_linethree", BM_linethree<N>);
+    add("BM_FindBlank", BM_FindBlank<N>);
+    add("BM_Defend", BM_Defend<N>);
+    add("BM_Attempt", BM_Attempt<N>);
+}
+
+#define REGISTER(N) registerFor<N>();
 const bool registered = [] {
-    forEachBoardSize([](auto size) {
-        constexpr int N = decltype(size)::value;
-        const auto add = [](const char* name, void (*bench)(benchmark::State&)) {
-            benchmark::RegisterBenchmark(
-                (std::string(name) + "<" + std::to_string(N) + ">").c_str(), bench)
-                ->Apply(StonesArgs);
-        };
-        add("BM_LineGen", BM_LineGen<N>);
-        add("BM_LineWin", BM_LineWin<N>);
-        add("BM_linethree", BM_linethree<N>);
-        add("BM_FindBlank", BM_FindBlank<N>);
-        add("BM_Defend", BM_Defend<N>);
-        add("BM_Attempt", BM_Attempt<N>);
-    });
+    CORVELLA_FOR_EACH_BOARD_SIZE(REGISTER)
     return true;
 }();
+#undef REGISTER
 
 } // namespace
 } // namespace corvella

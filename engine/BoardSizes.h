@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-#include <type_traits>
 #include <utility>
 
 namespace corvella {
@@ -16,8 +15,9 @@ namespace corvella {
 inline constexpr int BoardSize = 15;
 inline constexpr int TournamentBoardSize = 20;
 
-// Calls X(size) for each board size: the engine's code for a size is
-// compiled through it, so adding a size here compiles the engine for it.
+// Calls X(size) for each board size: the one list of sizes that the rest
+// below is made from. The engine's code for a size is compiled through it, so
+// adding a size here compiles the engine for it.
 #define CORVELLA_FOR_EACH_BOARD_SIZE(X) X(BoardSize) X(TournamentBoardSize)
 
 #define CORVELLA_BOARD_SIZE_ENTRY(N) N,
@@ -40,13 +40,5 @@ template <std::size_t... I> BoardSizeList<BoardSizes[I]...> listOf(std::index_se
 } // namespace detail
 
 using EachBoardSize = decltype(detail::listOf(std::make_index_sequence<std::size(BoardSizes)>()));
-
-// Calls f(std::integral_constant<int, size>()) for each board size in order.
-template <typename F> constexpr void forEachBoardSize(F&& f) {
-    [&]<int... N>(BoardSizeList<N...>) {
-        (f(std::integral_constant<int, N>()), ...);
-    }
-    (EachBoardSize());
-}
 
 } // namespace corvella

@@ -5,9 +5,8 @@
 
 #include "BoardState.h"
 
+#include <iterator>
 #include <tuple>
-#include <type_traits>
-#include <utility>
 
 namespace corvella {
 
@@ -22,19 +21,16 @@ using BoardStates = BoardStatesFor<EachBoardSize>::type;
 // Calls f with the position in `states` whose board is size x size, and
 // returns what it returns; a size that is not played calls nothing and gives
 // a value-initialised result.
-template <typename States, typename F>
-decltype(auto) withBoardOfSize(States& states, int size, F&& f) {
+template <typename States, typename F> auto withBoardOfSize(States& states, int size, F&& f) {
     using Result = decltype(f(std::get<0>(states)));
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        if constexpr (std::is_void_v<Result>) {
-            (void)((BoardSizes[I] == size && (f(std::get<I>(states)), true)) || ...);
-        } else {
-            Result result{};
-            (void)((BoardSizes[I] == size && (result = f(std::get<I>(states)), true)) || ...);
-            return result;
-        }
+    switch (size) {
+    case BoardSize:
+        return f(std::get<BoardStateOf<BoardSize>>(states));
+    case TournamentBoardSize:
+        return f(std::get<BoardStateOf<TournamentBoardSize>>(states));
     }
-    (std::make_index_sequence<std::tuple_size_v<std::remove_const_t<States>>>());
+    return Result();
 }
+static_assert(std::size(BoardSizes) == 2, "withBoardOfSize chooses among every board size");
 
 } // namespace corvella
