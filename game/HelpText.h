@@ -4,11 +4,40 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace corvella {
 
-// The help page's text in UTF-8, for every front end: 23 lines joined by
-// CR LF, none after the last.
+// The help page line by line in UTF-8, the empty lines in their places: the
+// page is laid out by line, each line at a fixed pitch from the top.
+inline constexpr std::string_view HelpLines[] = {
+    "",
+    "",
+    "                      游戏帮助",
+    "",
+    "",
+    "●游戏规则:黑方先行,轮流弈子,任一方向先连成五子者胜.",
+    "",
+    "",
+    "●操作提示:①可选择[先后]、[难度]和[对手]菜单设置游戏,",
+    "",
+    "       　　　 只有按[游戏]->[开始]后才可在棋盘上落子.",
+    "",
+    "　　　　　 ②按[游戏]->[清盘]可重玩并设置游戏.",
+    "",
+    "　　　　　 ③落子后按[动作]菜单下的选择可任意悔棋和恢复.",
+    "",
+    "　　　　　 ④各功能菜单都提供了快捷键(Alt+相应字母).",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "●本页面单击后隐藏.",
+};
+
+// The help page's text for every front end: its lines joined by CR LF, none
+// after the last.
 std::string helpText();
 
 } // namespace corvella
