@@ -13,6 +13,22 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 
+# Runs the command every tenth of a second until it succeeds, at most TRIES
+# times; fails if it never does. Usage: waitFor TRIES COMMAND...
+waitFor() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+hasDisplay() {
+    [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]
+}
+
 if [ "${1:-}" = "--web" ]; then
     echo "== Checking the Debian packages it needs"
     scripts/ensure-packages.sh "${WEB_PACKAGES[@]}"
@@ -23,15 +39,13 @@ if [ "${1:-}" = "--web" ]; then
     /usr/bin/python3 scripts/serve_page.py "$page" 8080 >"$server_output" &
     server=$!
     trap 'kill "$server" 2>/dev/null || true; rm -f "$server_output"' EXIT INT TERM
-    address=""
-    for _ in $(seq 50); do
-        address=$(head -n 1 "$server_output")
-        [ -n "$address" ] && break
-        kill -0 "$server" 2>/dev/null || { echo "The server did not start (is port 8080 taken?)."; exit 1; }
-        sleep 0.1
-    done
+    # The server prints its address once it listens, and exits if it cannot.
+    serverAnswered() { [ -s "$server_output" ] || ! kill -0 "$server" 2>/dev/null; }
+    waitFor 50 serverAnswered || true
+    address=$(head -n 1 "$server_output")
+    [ -n "$address" ] || { echo "The server did not start (is port 8080 taken?)."; exit 1; }
     echo "The game is served at $address"
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    if ! hasDisplay; then
         mkdir -p screenshots
         shot="$PWD/screenshots/corvella-web.png"
         if chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars \
@@ -56,7 +70,7 @@ cmake --build build-run -j"$(nproc)" --target corvella
 game=build-run/app/corvella
 echo "== Starting the game"
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+if hasDisplay; then
     exec "$game"
 fi
 
@@ -70,22 +84,20 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY=":${display}"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+displayAnswers() { xdpyinfo >/dev/null 2>&1; }
+waitFor 50 displayAnswers || true
 
 "$game" &
 game_pid=$!
 trap 'kill "$game_pid" "$xvfb" 2>/dev/null || true' EXIT INT TERM
 
 version=$(scripts/version.sh)
-window=""
-for _ in $(seq 100); do
+windowShown() {
     window=$(xdotool search --name "^Corvella ${version//./\\.}\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+    [ -n "$window" ]
+}
+window=""
+waitFor 100 windowShown || true
 mkdir -p screenshots
 shot="$PWD/screenshots/corvella.png"
 sleep 0.5

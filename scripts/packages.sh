@@ -1,12 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The Corvella developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Debian packages, by what needs them. Sourced by run.sh and test.sh.
+# Debian packages, by what needs them. Sourced by run.sh, test.sh, package.sh
+# and tools/make_font_subsets.sh; test.sh installs the build and run packages
+# too, so the test list holds only what the tests add.
 BUILD_PACKAGES=(cmake make g++ pkg-config zlib1g-dev qt6-base-dev libgl-dev)
 RUN_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 # fonts-noto-cjk gives the system CJK fonts that the window's own fonts are
-# compared with.
-TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox desktop-file-utils reuse clang-format clang libclang-rt-14-dev libfuzzer-14-dev
+# compared with. clang and libclang-rt-dev (its sanitizer and libFuzzer
+# runtimes) follow the release's default clang version together.
+TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock-dev libbenchmark-dev openbox
+    desktop-file-utils reuse clang-format clang libclang-rt-dev
     g++-mingw-w64-x86-64-posix wine wine64 emscripten chromium chromium-driver python3-selenium python3-pil)
 # The page: built with emscripten, served by Python, pictured by Chromium.
 WEB_BUILD_PACKAGES=(cmake make emscripten)
