@@ -61,7 +61,7 @@ bool BrainSession::handle(std::string_view line, std::string& out) {
 bool BrainSession::take(const LineSplitter& lines, std::string& out) {
     const std::size_t replyStart = out.size();
     if (lines.tooLong()) {
-        reject("line longer than 4096 bytes", out);
+        reject("line longer than " + std::to_string(LineSplitter::MaxLine) + " bytes", out);
     } else if (lines.badBytes()) {
         reject("line holds bytes other than printable ASCII", out);
     } else {

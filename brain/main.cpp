@@ -70,45 +70,53 @@ bool handleLine(BrainSession& session, const LineSplitter& lines) {
     return send(replies) && goOn;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+// What the command line asks for; exit code 0 or 2 when the program is to
+// stop at once (after --help or a usage error).
+struct Options {
     Level level = Level::Advanced;
-    auto seed =
+    std::uint64_t seed =
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::optional<int> exitCode;
+};
+
+Options parseOptions(int argc, char* argv[]) {
+    Options options;
+    const auto fail = [&] {
+        usage(argv[0], stderr);
+        options.exitCode = 2;
+        return options;
+    };
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--help") == 0) {
             usage(argv[0], stdout);
-            return 0;
+            options.exitCode = 0;
+            return options;
         }
         if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
-            const std::string value = argv[++i];
+            const std::string_view value = argv[++i];
             if (value != "beginner" && value != "advanced") {
-                usage(argv[0], stderr);
-                return 2;
+                return fail();
             }
-            level = value == "beginner" ? Level::Beginner : Level::Advanced;
+            options.level = value == "beginner" ? Level::Beginner : Level::Advanced;
         } else if (std::strcmp(argv[i], "--seed") == 0 && hasValue) {
             const auto value = parseSeed(argv[++i]);
             if (!value) {
-                usage(argv[0], stderr);
-                return 2;
+                return fail();
             }
-            seed = *value;
+            options.seed = *value;
         } else {
-            usage(argv[0], stderr);
-            return 2;
+            return fail();
         }
     }
+    return options;
+}
 
-#ifdef _WIN32
-    // Replies keep "\n" and go out as CR LF through the text-mode stdout,
-    // as Windows programs read lines; input is taken untranslated.
-    _setmode(_fileno(stdin), _O_BINARY);
-#endif
-    BrainSession session(level, seed);
+// Answers standard input's lines until the conversation ends or the input
+// does.
+void converse(BrainSession& session) {
     LineSplitter lines;
+    // One read's worth of bytes; a line may span reads.
     char buffer[4096];
     for (;;) {
         const long got = readInput(buffer, sizeof buffer);
@@ -120,7 +128,7 @@ int main(int argc, char* argv[]) {
         }
         for (long i = 0; i < got; ++i) {
             if (lines.push(static_cast<unsigned char>(buffer[i])) && !handleLine(session, lines)) {
-                return 0;
+                return;
             }
         }
     }
@@ -129,5 +137,21 @@ int main(int argc, char* argv[]) {
     if (lines.finish()) {
         handleLine(session, lines);
     }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const Options options = parseOptions(argc, argv);
+    if (options.exitCode) {
+        return *options.exitCode;
+    }
+#ifdef _WIN32
+    // Replies keep "\n" and go out as CR LF through the text-mode stdout,
+    // as Windows programs read lines; input is taken untranslated.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
+    BrainSession session(options.level, options.seed);
+    converse(session);
     return 0;
 }
