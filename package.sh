@@ -5,8 +5,8 @@
 # Builds the Debian package of Corvella (both programs, launcher entry, icons,
 # AppStream metainfo, man pages) with dpkg-buildpackage and leaves the .deb in
 # dist/, and beside it the page's static files for any web server,
-# corvella-web-VERSION.tar.gz. Installs what it needs with apt-get, as run.sh
-# and test.sh do.
+# corvella-web-VERSION.tar.gz, packed from build-web/web/page. Installs what
+# it needs with apt-get, as run.sh and test.sh do.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -38,10 +38,12 @@ rm -f dist/corvella_*.deb
 mv "$work"/corvella_*.deb dist/
 ls dist/corvella_*.deb
 
-echo "== Building the page"
-scripts/build-web.sh "$work/web" --target corvella_page >/dev/null
+# The page is packed from build-web, the build that ./test.sh plays in the
+# browsers: after ./test.sh this build finds nothing to do.
+echo "== Building the page in build-web"
+scripts/build-web.sh build-web --target corvella_page >/dev/null
 web="dist/corvella-web-$version.tar.gz"
 rm -f dist/corvella-web-*.tar.gz
-tar -C "$work/web/web" --transform "s,^page,corvella-web-$version," --sort=name --owner=0 --group=0 \
+tar -C build-web/web --transform "s,^page,corvella-web-$version," --sort=name --owner=0 --group=0 \
     --numeric-owner -czf "$web" page
 ls "$web"

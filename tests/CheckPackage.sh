@@ -7,8 +7,9 @@
 # window caption), lintian finds no tag at all, the metainfo and the launcher
 # entry validate, and the programs unpacked into a temporary folder run there:
 # the game shows its help page on a virtual X display, and pbrain-corvella
-# answers START 15 with OK. The page's archive has the page with its version,
-# and its service worker keeps every file of it.
+# answers START 15 with OK. The page's archive is the page that the page
+# tests played (build-web/web/page), with its version, and its service worker
+# keeps every file of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(ls dist/corvella_*.deb)
@@ -87,6 +88,9 @@ for file in "$site"/*; do
     [ "$name" = service-worker.js ] || grep -q "'$name'" "$site/service-worker.js" ||
         { echo "the service worker does not keep $name" >&2; exit 1; }
 done
+# The archive holds exactly the page that the page tests played.
+diff -r "$site" build-web/web/page >/dev/null ||
+    { echo "the page's archive differs from build-web/web/page, the page the tests played" >&2; exit 1; }
 for name in index.html corvella.mjs corvella.wasm board.png CorvellaMonoCJKsc.woff2; do
     [ -s "$site/$name" ] || { echo "the page's archive has no $name" >&2; exit 1; }
 done

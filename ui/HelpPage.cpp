@@ -3,6 +3,8 @@
 
 #include "HelpPage.h"
 
+#include "WindowGeometry.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,7 +12,7 @@ namespace corvella {
 
 HelpPage::HelpPage(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("lblHelp"));
-    setGeometry(0, 0, Size, Size);
+    setGeometry(0, 0, HelpPageSize, HelpPageSize);
     setFont(helpFont());
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -32,7 +34,7 @@ void HelpPage::paintEvent(QPaintEvent*) {
     const int ascent = QFontMetrics(font()).ascent();
     const QStringList lines = text().split(QStringLiteral("\r\n"));
     for (int i = 0; i < lines.size(); ++i) {
-        painter.drawText(0, i * LinePitch + ascent, lines[i]);
+        painter.drawText(0, i * HelpLinePitch + ascent, lines[i]);
     }
 }
 

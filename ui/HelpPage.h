@@ -9,17 +9,13 @@
 
 namespace corvella {
 
-// lblHelp: the page of help that covers the board. A click hides it.
-//
-// The lines are drawn at a fixed pitch so that all 23 fit on the 337-pixel
-// page; the font's own line spacing (CJK faces run tall) would push the last
-// lines off it. The text itself keeps its CR LF line breaks.
+// lblHelp: the page of help that covers the board. A click hides it. Its
+// lines are drawn HelpLinePitch apart; the text itself keeps its CR LF line
+// breaks.
 class HelpPage : public QLabel {
 public:
     explicit HelpPage(QWidget* parent);
 
-    static constexpr int Size = 337;
-    static constexpr int LinePitch = 14;
     // A monospaced CJK face at 12 px: 6 px per ASCII character and 12 px per
     // Chinese character, "●", "①" or ideographic space, as the text is laid
     // out for.

@@ -6,8 +6,9 @@
 #include "BoardSizes.h"
 
 // Where things lie on the board picture, in pixels at 100 %, and the scales
-// it is drawn at. The picture generator, the window, the benchmarks and the
-// tests all read them here; nothing here needs Qt.
+// it is drawn at. The picture generator, the window, the page (through the
+// module), the benchmarks and the tests all read them here; nothing here
+// needs Qt.
 namespace corvella {
 
 // The board picture, which is also the window's client area below the menu
@@ -24,6 +25,13 @@ inline constexpr int CellPitch = 22;
 // centre. Stones are as large as cells.
 inline constexpr int CellOrigin = 5;
 inline constexpr int CellSize = 19;
+
+// The help page covers the board from its top-left corner. It is 337 pixels
+// square, so its last 3 rows and columns are never seen; its 23 lines are
+// drawn 14 pixels apart so that all fit (a CJK face's own line spacing would
+// push the last ones off it).
+inline constexpr int HelpPageSize = 337;
+inline constexpr int HelpLinePitch = 14;
 
 // The scales the board and stone pictures are drawn at, for displays at
 // 100 % to 300 %, and the endings of their file names ("board@2x.png").

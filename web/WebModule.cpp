@@ -4,13 +4,15 @@
 // What the page reaches of the C++: game control, driving a BoardView that
 // the page implements in JavaScript; the menu design, the help text and the
 // result box's button, which the page shows as the window does; and the
-// computer's choice on a drawn position for checks against the native engine.
+// computer's choice on a drawn position for checks against the native engine;
+// and the window's geometry, which the page lays itself out by.
 #include "BoardPicture.h"
 #include "CryptoRandom.h"
 #include "GameControl.h"
 #include "HelpText.h"
 #include "MenuDesign.h"
 #include "ResultMessages.h"
+#include "WindowGeometry.h"
 
 #include <emscripten/bind.h>
 
@@ -88,6 +90,20 @@ val menuBar() {
     return menus;
 }
 
+// Where things lie in the window, in CSS pixels: the board picture, its
+// cells, and the help page with its line pitch.
+val windowGeometry() {
+    val geometry = val::object();
+    geometry.set("boardPixels", BoardPixels);
+    geometry.set("boardSize", BoardSize);
+    geometry.set("cellOrigin", CellOrigin);
+    geometry.set("cellPitch", CellPitch);
+    geometry.set("cellSize", CellSize);
+    geometry.set("helpPageSize", HelpPageSize);
+    geometry.set("helpLinePitch", HelpLinePitch);
+    return geometry;
+}
+
 // Runs a menu item's command of game control. False for Help, which is the
 // page's own command.
 bool chooseMenuItem(GameControl& control, MenuItem item) {
@@ -144,6 +160,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::function("computerCells", &computerCells);
     emscripten::function("menuBar", &menuBar);
     emscripten::function("helpText", &helpText);
+    emscripten::function("windowGeometry", &windowGeometry);
     emscripten::constant("resultButton", std::string(ResultButton));
 }
 

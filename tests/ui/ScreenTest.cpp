@@ -83,7 +83,7 @@ TEST_F(Screen, HelpPageIsDrawnInItsColoursWithNoLineWrapped) {
     // Every line of text shows pixels of the text colour in the middle rows of
     // its own band, the last line included; empty lines show none there.
     const QStringList lines = QString::fromStdString(helpText()).split(QStringLiteral("\r\n"));
-    const int pitch = HelpPage::LinePitch;
+    const int pitch = HelpLinePitch;
     for (int line = 0; line < lines.size(); ++line) {
         int inked = 0;
         for (int y = line * pitch + 5; y < line * pitch + 11; ++y) {

@@ -82,6 +82,20 @@ class StartUp(PageCase):
             return [16, 224].map((i) => [c[i].offsetLeft, c[i].offsetTop, c[i].offsetWidth]);''')
         self.assertEqual(cell, [[27, 27, 19], [313, 313, 19]])
 
+    def test_the_style_sheets_board_size_is_the_modules(self):
+        # The style sheet lays the page out by its own board size only until
+        # the module has loaded; the two must agree, or the page would jump.
+        page = self.page
+        sizes = page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            import('./corvella.mjs').then((m) => m.default()).then((corvella) => done([
+                getComputedStyle(document.documentElement).getPropertyValue('--board-pixels').trim(),
+                `${corvella.windowGeometry().boardPixels}px`]));''')
+        self.assertEqual(sizes, ['334px', '334px'])
+        help_page = page.script('''const h = document.getElementById('help');
+            const lines = h.querySelectorAll('.help-line');
+            return [h.offsetWidth, h.offsetHeight, lines.length, lines[22].offsetTop];''')
+        self.assertEqual(help_page, [337, 337, 23, 22 * 14])
+
     def test_disabled_cells_and_the_strips_between_cells_take_no_click(self):
         page = self.page
         page.element('#help').click()

@@ -1,26 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The 225 cells over the board's points: 19-px buttons 22 px apart, the first
-// at (5, 5). Each shows blank or a stone; a disabled cell ignores clicks but
+// The cells over the board's points, placed by the window's geometry from
+// the module. Each shows blank or a stone; a disabled cell ignores clicks but
 // looks the same.
-const Side = 15;
-const CellOrigin = 5;
-const CellPitch = 22;
-
 const Holds = ['黑子', '白子'];
 const StoneClass = ['black', 'white'];
 
 export class Board {
-    constructor(element, click) {
+    // `geometry` is the module's windowGeometry().
+    constructor(element, geometry, click) {
+        const { boardSize, cellOrigin, cellPitch } = geometry;
+        this.side = boardSize;
         this.cells = [];
-        this.enabled = new Array(Side * Side).fill(false);
-        for (let cell = 0; cell < Side * Side; ++cell) {
+        this.enabled = new Array(boardSize * boardSize).fill(false);
+        for (let cell = 0; cell < boardSize * boardSize; ++cell) {
             const button = document.createElement('button');
             button.type = 'button';
             button.className = 'cell';
-            button.style.left = `${(cell % Side) * CellPitch + CellOrigin}px`;
-            button.style.top = `${Math.floor(cell / Side) * CellPitch + CellOrigin}px`;
+            button.style.left = `${(cell % boardSize) * cellPitch + cellOrigin}px`;
+            button.style.top = `${Math.floor(cell / boardSize) * cellPitch + cellOrigin}px`;
             button.addEventListener('click', () => {
                 if (this.enabled[cell]) {
                     click(cell);
@@ -35,8 +34,8 @@ export class Board {
 
     // The accessible name: row and column counted from 1, and what it holds.
     label(cell, holds) {
-        const row = Math.floor(cell / Side) + 1;
-        const column = (cell % Side) + 1;
+        const row = Math.floor(cell / this.side) + 1;
+        const column = (cell % this.side) + 1;
         this.cells[cell].setAttribute('aria-label', `第${row}行第${column}列 ${holds}`);
     }
 

@@ -19,11 +19,23 @@ async function loadModule() {
     return createCorvella({ onAbort: showFailure });
 }
 
+// The window's sizes from the module, for the style sheet; its own board size
+// only lays the page out until the module has loaded.
+function layOut(windowElement, geometry) {
+    windowElement.style.setProperty('--board-pixels', `${geometry.boardPixels}px`);
+    windowElement.style.setProperty('--cell-size', `${geometry.cellSize}px`);
+    windowElement.style.setProperty('--help-page-size', `${geometry.helpPageSize}px`);
+}
+
 function startGame(corvella) {
     const client = document.getElementById('client');
+    const geometry = corvella.windowGeometry();
+    layOut(document.getElementById('window'), geometry);
     let control = null;
-    const help = new HelpPage(document.getElementById('help'), corvella.helpText());
-    const board = new Board(document.getElementById('cells'), (cell) => control.Image3_Click(cell));
+    const help = new HelpPage(document.getElementById('help'), corvella.helpText(),
+        geometry.helpLinePitch);
+    const board = new Board(document.getElementById('cells'), geometry,
+        (cell) => control.Image3_Click(cell));
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
         if (!control.chooseMenuItem(item)) {
             help.show();
