@@ -25,9 +25,11 @@ void GameControl::Ini() {
     state_.MoveCount = 0;
     state_.PlayerFirst = view_.isMenuChecked(MenuItem::mnuAfter) ? 0 : 1;
     view_.setMenuEnabled(MenuItem::mnuStart, true);
+    playing_ = false;
 }
 
 void GameControl::mnuStart_Click() {
+    playing_ = true;
     view_.hideHelp();
     for (int i = 0; i < CellCount; ++i) {
         view_.setCellEnabled(i, true);
@@ -56,7 +58,7 @@ void GameControl::mnuClear_Click() {
 }
 
 void GameControl::Image3_Click(Cell Index) {
-    if (!isCell(Index) || state_.position.Board[Index] != 0) {
+    if (!playing_ || !isCell(Index) || state_.position.Board[Index] != 0) {
         return;
     }
     const int side = state_.Side;
@@ -108,6 +110,7 @@ void GameControl::ComputerMove() {
 }
 
 void GameControl::endGame(const char* message) {
+    playing_ = false;
     resultShown_ = true;
     if (view_.showMessage(message)) {
         closeResult();

@@ -11,8 +11,8 @@ namespace corvella {
 
 // Carries out the commands of the game on its one GameState, and shows their
 // effects through BoardView. The window only forwards events here; the enabled
-// states of the cells and menu items guard the commands, and Take back and
-// Restore also check their own preconditions, so any caller is safe.
+// states of the cells and menu items guard the commands, and a stone, Take
+// back and Restore also check their own preconditions, so any caller is safe.
 //
 // Side 0 is the user; side 1 is the computer or the second human.
 class GameControl {
@@ -27,8 +27,11 @@ public:
 
     // Start: the Click handler of mnuStart.
     void mnuStart_Click();
-    // A click on board cell Index: the Click handler of Image3.
+    // A click on board cell Index: the Click handler of Image3. Nothing
+    // happens unless a game is running and Index is an empty cell.
     void Image3_Click(Cell Index);
+    // Between Start and the end of the game (its result shown, or Clear).
+    bool playing() const { return playing_; }
     // Take back and Restore: nothing happens when there is nothing to take
     // back or restore.
     void mnuBack_Click();
@@ -64,6 +67,7 @@ private:
     BoardView& view_;
     RandomSource& random_;
     bool resultShown_ = false;
+    bool playing_ = false;
 };
 
 } // namespace corvella

@@ -16,10 +16,9 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {
         '.html': 'text/html; charset=utf-8',
         '.css': 'text/css; charset=utf-8',
-        '.mjs': 'text/javascript; charset=utf-8',
         '.js': 'text/javascript; charset=utf-8',
         '.wasm': 'application/wasm',
-        '.webmanifest': 'application/manifest+json',
+        '.json': 'application/json',
         '.woff2': 'font/woff2',
         '.png': 'image/png',
         '': 'application/octet-stream',

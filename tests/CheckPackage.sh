@@ -91,7 +91,7 @@ done
 # The archive holds exactly the page that the page tests played.
 diff -r "$site" build-web/web/page >/dev/null ||
     { echo "the page's archive differs from build-web/web/page, the page the tests played" >&2; exit 1; }
-for name in index.html corvella.mjs corvella.wasm board.png CorvellaMonoCJKsc.woff2; do
+for name in index.html corvella.js corvella.wasm board.png CorvellaMonoCJKsc.woff2; do
     [ -s "$site/$name" ] || { echo "the page's archive has no $name" >&2; exit 1; }
 done
 

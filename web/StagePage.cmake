@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Puts the page's static files into one folder, PAGE_DIR: the files listed in
-# FILE_LIST (one path a line), the module (MODULE, .mjs beside its .wasm), and
+# FILE_LIST (one path a line), the module (MODULE, .js beside its .wasm), and
 # the service worker made from TEMPLATE, which lists them all and names its
 # cache after their contents.
 file(REMOVE_RECURSE "${PAGE_DIR}")
 file(MAKE_DIRECTORY "${PAGE_DIR}")
 file(STRINGS "${FILE_LIST}" files)
-string(REGEX REPLACE "\\.mjs$" ".wasm" wasm "${MODULE}")
+string(REGEX REPLACE "\\.js$" ".wasm" wasm "${MODULE}")
 list(APPEND files "${MODULE}" "${wasm}")
 
 set(names "")

@@ -104,6 +104,19 @@ val windowGeometry() {
     return geometry;
 }
 
+// A cell clicked in the page. The number comes from JavaScript as it is: one
+// that is not a whole number from 0 to 224 is refused with a RangeError and
+// plays nothing, rather than being narrowed onto some other cell.
+void clickCell(GameControl& control, val cell) {
+    if (!val::global("Number").call<bool>("isInteger", cell) || cell.as<double>() < 0 ||
+        cell.as<double>() >= CellCount) {
+        val::global("RangeError")
+            .new_(std::string("no cell: ") + val::global("String")(cell).as<std::string>())
+            .throw_();
+    }
+    control.Image3_Click(static_cast<Cell>(cell.as<int>()));
+}
+
 // Runs a menu item's command of game control. False for Help, which is the
 // page's own command.
 bool chooseMenuItem(GameControl& control, MenuItem item) {
@@ -144,9 +157,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
 
     class_<GameControl>("GameControl")
         .function("Ini", &GameControl::Ini)
-        .function("Image3_Click", emscripten::optional_override([](GameControl& c, int cell) {
-                      c.Image3_Click(static_cast<Cell>(cell));
-                  }))
+        .function("Image3_Click", &clickCell)
         .function("chooseMenuItem", &chooseMenuItem)
         .function("closeResult", &GameControl::closeResult)
         .function("resultShown", &GameControl::resultShown)

@@ -102,6 +102,38 @@ TEST(CellClick, OnAnOccupiedCellChangesNothing) {
     }
 }
 
+// Game control itself refuses a stone while no game runs, whatever its view
+// lets through: before Start, after Clear, and under an open result box.
+TEST(CellClick, WithNoGameRunningChangesNothing) {
+    const auto refused = [](TestGame& game, int cell) {
+        const GameState before = game.state();
+        const auto viewBefore = game.view.pictures;
+        game.click(cell);
+        EXPECT_FALSE(game.control.playing());
+        EXPECT_EQ(game.state().position, before.position);
+        EXPECT_EQ(game.state().MoveCount, before.MoveCount);
+        EXPECT_EQ(game.view.pictures, viewBefore);
+    };
+    TestGame game({.human = true});
+    game.view.closesAtOnce = false;
+    refused(game, 112);
+
+    game.start();
+    game.click(112);
+    EXPECT_TRUE(game.control.playing());
+    game.control.mnuClear_Click();
+    refused(game, 113);
+
+    game.start();
+    for (int cell : {0, 15, 1, 16, 2, 17, 3, 18, 4}) {
+        game.click(cell);
+    }
+    ASSERT_TRUE(game.control.resultShown());
+    refused(game, 100);
+    game.control.closeResult();
+    refused(game, 100);
+}
+
 struct ColourCase {
     Settings settings;
     // The first two clicked stones: picture and Board value of each.

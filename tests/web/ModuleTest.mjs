@@ -4,25 +4,30 @@
 // The page's WebAssembly module under node: the computer chooses the cells of
 // the native engine on every signature position, and game control plays
 // through a view written in JavaScript, with a result box that stays open
-// until it is closed. Usage: node ModuleTest.mjs MODULE.mjs SIGNATURES.inc
+// until it is closed. Usage: node ModuleTest.mjs MODULE.js SIGNATURES.inc
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { webcrypto } from 'node:crypto';
 import { createRequire } from 'node:module';
-import { dirname } from 'node:path';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const [modulePath, signaturePath] = process.argv.slice(2);
 
 // The module, built for the page as an ES module, reads node's CommonJS
-// names when it runs under node.
+// names when it runs under node. Node takes a .js file for CommonJS, so it
+// imports a copy named .mjs.
 globalThis.crypto ??= webcrypto;
 globalThis.__dirname = dirname(modulePath);
 globalThis.require = createRequire(import.meta.url);
-const { default: createCorvella } = await import(pathToFileURL(modulePath).href);
+const copy = join(mkdtempSync(join(tmpdir(), 'corvella-module-')), 'corvella.mjs');
+copyFileSync(modulePath, copy);
+const { default: createCorvella } = await import(pathToFileURL(copy).href);
+rmSync(dirname(copy), { recursive: true });
 // Node's fetch cannot read files: the module gets its WebAssembly directly.
 const corvella = await createCorvella({
-    wasmBinary: readFileSync(modulePath.replace(/\.mjs$/, '.wasm')),
+    wasmBinary: readFileSync(modulePath.replace(/\.js$/, '.wasm')),
 });
 
 function signaturePositions(text) {
@@ -107,6 +112,22 @@ function testTwoPlayerFiveWaitsForTheBox() {
     });
 }
 
+// A cell number from script is checked before anything narrows it: a
+// number that is no cell is a RangeError and plays nothing.
+function testCellNumbersThatAreNoCellAreRefused() {
+    playGame('mnuHuman', (control, state) => {
+        for (const bad of [65541, 7.9, -1, 225, NaN, Infinity, '7', null, undefined]) {
+            assert.throws(() => control.Image3_Click(bad), RangeError, String(bad));
+        }
+        assert.equal(control.moveCount(), 0);
+        assert.equal(stones(state), 0);
+        control.Image3_Click(224);
+        control.Image3_Click(0);
+        assert.equal(state.pictures[224], 0);
+        assert.equal(state.pictures[0], 1);
+    });
+}
+
 function testComputerOpensInTheCentreFromTheBrowsersRandomness() {
     const seen = new Set();
     for (let game = 0; game < 40; ++game) {
@@ -152,5 +173,6 @@ function testWindowDesign() {
 testSignatures();
 testWindowDesign();
 testTwoPlayerFiveWaitsForTheBox();
+testCellNumbersThatAreNoCellAreRefused();
 testComputerOpensInTheCentreFromTheBrowsersRandomness();
-console.log('module checked: 52 signature positions, the window design, a two-player five, 40 openings');
+console.log('module checked: 52 signature positions, the window design, a two-player five, cell numbers refused, 40 openings');

@@ -13,6 +13,8 @@ from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -120,6 +122,35 @@ class PageDriver:
         ActionChains(self.driver).move_to_element_with_offset(client, x - centre[0], y - centre[1]) \
             .click().perform()
 
+    def centre(self, selector):
+        """The middle of the element, in viewport pixels."""
+        return self.script('''const r = document.querySelector(arguments[0]).getBoundingClientRect();
+            return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)];''', selector)
+
+    def touch(self, path):
+        """A finger down at the first point of `path` (viewport pixels), moved
+        through the others, and lifted: a tap for one point, a swipe for more."""
+        builder = ActionBuilder(self.driver)
+        finger = builder.add_pointer_input(interaction.POINTER_TOUCH, 'finger')
+        finger.create_pointer_move(x=path[0][0], y=path[0][1], origin='viewport')
+        finger.create_pointer_down(button=0)
+        for x, y in path[1:]:
+            finger.create_pointer_move(duration=50, x=x, y=y, origin='viewport')
+        finger.create_pointer_up(button=0)
+        builder.perform()
+
+    def tap(self, selector):
+        self.touch([self.centre(selector)])
+
+    def press(self, selector, button):
+        """A mouse press and release on the element with another button than
+        the left (1 middle, 2 right), which makes no click."""
+        builder = ActionBuilder(self.driver)
+        x, y = self.centre(selector)
+        builder.pointer_action.move_to_location(x, y)
+        builder.pointer_action.pointer_down(button).pointer_up(button)
+        builder.perform()
+
     def click_cell(self, cell):
         self.element(f'.cell:nth-child({cell + 1})').click()
 
@@ -130,6 +161,9 @@ class PageDriver:
 
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    def shift(self, letter):
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(letter.upper()).key_up(Keys.SHIFT).perform()
 
     def alt(self, letter):
         ActionChains(self.driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()

@@ -87,7 +87,7 @@ class StartUp(PageCase):
         # the module has loaded; the two must agree, or the page would jump.
         page = self.page
         sizes = page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
-            import('./corvella.mjs').then((m) => m.default()).then((corvella) => done([
+            import('./corvella.js').then((m) => m.default()).then((corvella) => done([
                 getComputedStyle(document.documentElement).getPropertyValue('--board-pixels').trim(),
                 `${corvella.windowGeometry().boardPixels}px`]));''')
         self.assertEqual(sizes, ['334px', '334px'])
@@ -281,6 +281,111 @@ class Keyboard(PageCase):
         self.assertEqual(page.open_menu(), 'mnuMovement')
         page.keys(Keys.ESCAPE)
         self.assertFalse(page.item_enabled('mnuBack'))
+
+
+class StrayInput(PageCase):
+    """Input off the happy path: keys that are no letter, Shift, touch on the
+    menu titles, presses that make no click, and the result box's default
+    button after a click elsewhere."""
+
+    def test_a_key_that_is_no_letter_chooses_nothing_in_an_open_menu(self):
+        page = self.page
+        page.element('#help').click()
+        for key in [Keys.TAB, Keys.SHIFT, Keys.HOME, Keys.END, Keys.F1, Keys.PAGE_DOWN,
+                    Keys.BACKSPACE, Keys.DELETE, '\ue05d']:  # the last: the context-menu key
+            page.alt('g')
+            page.keys(key)
+            self.assertEqual(page.open_menu(), 'mnuGame', repr(key))
+            self.assertFalse(page.help_visible(), repr(key))
+            page.keys(Keys.ESCAPE)
+            self.assertIsNone(page.open_menu())
+
+    def test_a_letter_with_shift_chooses_as_without(self):
+        page = self.page
+        self.two_player_game()
+        page.click_cell(112)
+        page.alt('g')
+        page.shift('e')
+        self.assertIsNone(page.open_menu())
+        self.assertEqual(page.stone_count(), 0)
+        self.assertSettingsEnabled(True)
+        self.assertFalse(page.help_visible())
+
+    def test_one_tap_on_a_title_opens_its_menu_whatever_is_open(self):
+        page = self.page
+        page.tap('#mnuGame')
+        self.assertEqual(page.open_menu(), 'mnuGame')
+        page.tap('#mnuOrder')
+        self.assertEqual(page.open_menu(), 'mnuOrder')
+        page.tap('#mnuOrder')
+        self.assertIsNone(page.open_menu())
+
+    def test_a_press_that_makes_no_click_closes_the_menu_and_costs_no_click(self):
+        page = self.page
+        self.two_player_game()
+        cell = '.cell:nth-child(113)'
+        presses = {
+            'right button': lambda: page.press(cell, 2),
+            'middle button': lambda: page.press(cell, 1),
+            'swipe': lambda: page.touch([page.centre(cell), (40, 300), (40, 200)]),
+        }
+        for stones, (name, press) in enumerate(presses.items()):
+            page.alt('g')
+            press()
+            self.assertIsNone(page.open_menu(), name)
+            page.click_cell(stones)
+            self.assertEqual(page.stone_count(), stones + 1, name)
+
+    def test_return_closes_the_box_after_a_click_elsewhere(self):
+        page = self.page
+        self.win_two_player_game()
+        page.click_at(100, 100)
+        page.keys(Keys.RETURN)
+        self.assertIsNone(page.result())
+        self.assertEqual(page.stone_count(), 0)
+
+    def test_escape_closes_the_box(self):
+        page = self.page
+        self.win_two_player_game()
+        page.keys(Keys.ESCAPE)
+        self.assertIsNone(page.result())
+        self.assertEqual(page.stone_count(), 0)
+        self.assertTrue(page.item_enabled('mnuStart'))
+
+
+class ResultBoxInReach(PageCase):
+    """The result box on screens too small for it beside or below the board,
+    and on a screen that turns while it is open: emulated, as headless
+    Chromium keeps its windows at least 500 px wide."""
+
+    def screen(self, width, height):
+        self.page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': False})
+
+    def tearDown(self):
+        self.page.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def box_in_view(self):
+        return self.page.script('''const b = document.getElementById('result').getBoundingClientRect();
+            const d = document.documentElement;
+            return b.left >= 0 && b.top >= 0 && b.right <= d.clientWidth && b.bottom <= d.clientHeight;''')
+
+    def test_the_box_is_in_view_on_small_and_turning_screens(self):
+        page = self.page
+        for width, height in [(540, 400), (500, 360), (320, 320)]:
+            self.screen(width, height)
+            page.open()
+            self.win_two_player_game()
+            self.assertTrue(self.box_in_view(), f'{width} x {height}')
+            page.close_result()
+        for before, after in [((360, 640), (640, 360)), ((640, 360), (360, 640))]:
+            self.screen(*before)
+            page.open()
+            self.win_two_player_game()
+            self.screen(*after)
+            page.wait(lambda d: self.box_in_view())
+            page.close_result()
+            self.assertIsNone(page.result())
 
 
 def composed_board(stones, suffix='', scale=1):

@@ -44,15 +44,25 @@ export class MenuBar {
         design.forEach((menu) => this.addMenu(menu));
 
         document.addEventListener('keydown', (event) => this.onKey(event), true);
-        // A click outside an open menu closes it and goes no further.
+        // A press outside an open menu closes it, and the click it makes goes
+        // no further. A press that makes no click (another button, a touch
+        // cancelled or swiped) must not cost the next one, so each press, key
+        // or cancel starts afresh.
         document.addEventListener('pointerdown', (event) => {
+            this.suppressClick = false;
             if (this.open && !this.open.title.contains(event.target) &&
                 !this.open.list.contains(event.target)) {
                 event.preventDefault();
                 event.stopPropagation();
-                this.suppressClick = true;
+                this.suppressClick = event.button === 0;
                 this.close();
             }
+        }, true);
+        document.addEventListener('pointercancel', () => {
+            this.suppressClick = false;
+        }, true);
+        document.addEventListener('keydown', () => {
+            this.suppressClick = false;
         }, true);
         document.addEventListener('click', (event) => {
             if (this.suppressClick) {
@@ -100,8 +110,10 @@ export class MenuBar {
                 }
             }
         });
-        title.addEventListener('pointerenter', () => {
-            if (this.open && this.open !== menu) {
+        // A mouse moving onto another title opens its menu, as on the desktop;
+        // a touch goes on to its click, which opens it in the one tap.
+        title.addEventListener('pointerenter', (event) => {
+            if (event.pointerType === 'mouse' && this.open && this.open !== menu) {
                 this.show(menu, -1);
             }
         });
@@ -268,7 +280,9 @@ export class MenuBar {
             }
             return;
         default: {
-            const entry = this.open.entries.find((e) => e.key === letter);
+            // Only a letter chooses, in either case; Help has no letter of its
+            // own, and any other key leaves the menu as it is.
+            const entry = letter && this.open.entries.find((e) => e.key === letter);
             if (entry) {
                 this.activate(entry);
             }

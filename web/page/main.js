@@ -3,10 +3,10 @@
 
 // Starts the page: loads the module, builds the window from its menu design
 // and help text, and lets game control drive the page as its BoardView.
-import { Board } from './Board.mjs';
-import { HelpPage } from './HelpPage.mjs';
-import { MenuBar } from './MenuBar.mjs';
-import { ResultBox } from './ResultBox.mjs';
+import { Board } from './Board.js';
+import { HelpPage } from './HelpPage.js';
+import { MenuBar } from './MenuBar.js';
+import { ResultBox } from './ResultBox.js';
 
 function showFailure() {
     document.getElementById('window').hidden = true;
@@ -14,7 +14,7 @@ function showFailure() {
 }
 
 async function loadModule() {
-    const { default: createCorvella } = await import('./corvella.mjs');
+    const { default: createCorvella } = await import('./corvella.js');
     // The module rejects when its WebAssembly cannot be fetched or compiled.
     return createCorvella({ onAbort: showFailure });
 }

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The result box: a modal alert dialog beside the board, so the finished
+// position stays in view. Its button (by click or Return) or Escape closes
+// it.
+const Gap = 8;
+
+// The area two rectangles share, in square pixels.
+function overlap(a, b) {
+    const width = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+    const height = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+    return Math.max(0, width) * Math.max(0, height);
+}
+
+// Where a box of `size` stands by `area` within a viewport of `viewport`
+// (both sizes {width, height}), as {left, top} in whole pixels: right of the
+// area with the tops aligned where it fits, else below it, else inside the
+// viewport where it covers as little of the area as it can. The box is always
+// wholly inside the viewport when it fits in it.
+export function resultBoxPosition(area, size, viewport) {
+    const inside = (left, top) => ({
+        left: Math.max(0, Math.min(Math.round(left), viewport.width - size.width)),
+        top: Math.max(0, Math.min(Math.round(top), viewport.height - size.height)),
+    });
+    const fits = ({ left, top }) => left >= 0 && top >= 0 &&
+        left + size.width <= viewport.width && top + size.height <= viewport.height;
+    const right = { left: Math.round(area.right) + Gap, top: Math.round(area.top) };
+    const below = { left: Math.round(area.left), top: Math.round(area.bottom) + Gap };
+    for (const place of [right, below]) {
+        if (fits(place)) {
+            return place;
+        }
+    }
+    const covered = ({ left, top }) => overlap(area,
+        { left, top, right: left + size.width, bottom: top + size.height });
+    const candidates = [right, below,
+        { left: area.left - Gap - size.width, top: area.top },
+        { left: area.left, top: area.top - Gap - size.height },
+        { left: viewport.width - size.width, top: viewport.height - size.height }]
+        .map((place) => inside(place.left, place.top));
+    return candidates.reduce((best, place) => (covered(place) < covered(best) ? place : best));
+}
+
+export class ResultBox {
+    constructor(dialog, buttonText, closed) {
+        this.dialog = dialog;
+        this.text = dialog.querySelector('.result-text');
+        this.button = dialog.querySelector('.result-ok');
+        this.closed = closed;
+        this.pending = false;
+        this.beside = null;
+        this.button.textContent = buttonText;
+        this.button.addEventListener('click', () => this.close());
+        // Escape closes it at once rather than through the dialog's close
+        // event, which comes later; when the browser will not let Escape be
+        // handled so, the dialog closes itself and its close event finishes.
+        dialog.addEventListener('cancel', (event) => {
+            event.preventDefault();
+            this.close();
+        });
+        dialog.addEventListener('close', () => this.finish());
+        // Its button stays the default, as a desktop box's does: a click
+        // elsewhere leaves Return closing the box, and gives the focus back.
+        document.addEventListener('keydown', (event) => {
+            if (this.dialog.open && event.key === 'Enter' && event.target !== this.button) {
+                event.preventDefault();
+                this.close();
+            }
+        });
+        document.addEventListener('pointerup', () => {
+            if (this.dialog.open) {
+                this.button.focus({ preventScroll: true });
+            }
+        });
+        // A screen that turns or a window that shrinks keeps the box in view.
+        window.addEventListener('resize', () => this.place());
+    }
+
+    close() {
+        if (this.dialog.open) {
+            this.dialog.close();
+        }
+        this.finish();
+    }
+
+    finish() {
+        if (this.pending) {
+            this.pending = false;
+            this.closed();
+        }
+    }
+
+    show(text, beside) {
+        this.text.textContent = text;
+        this.pending = true;
+        this.beside = beside;
+        this.dialog.showModal();
+        this.place();
+    }
+
+    place() {
+        if (!this.dialog.open) {
+            return;
+        }
+        const box = this.dialog.getBoundingClientRect();
+        const { left, top } = resultBoxPosition(this.beside.getBoundingClientRect(),
+            { width: Math.ceil(box.width), height: Math.ceil(box.height) },
+            { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight });
+        this.dialog.style.left = `${left}px`;
+        this.dialog.style.top = `${top}px`;
+    }
+}
