@@ -7,8 +7,8 @@
 # player's under Wine among them), a sanitizer build (AddressSanitizer and
 # UndefinedBehaviorSanitizer) of the tests without the window, the fuzz
 # target built with clang, the WebAssembly module (emscripten) checked under
-# node and the page played in headless Chromium, and the Debian package and the
-# page's archive with their checks.
+# node and the page played in Chromium, Firefox and WebKit, and the Debian
+# package and the page's archive with their checks.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -52,7 +52,7 @@ ctest --test-dir build-fuzz --output-on-failure
 
 echo "== WebAssembly module and page (emscripten): configuring and building"
 scripts/build-web.sh build-web
-echo "== WebAssembly module and page: testing under node and in headless Chromium"
+echo "== WebAssembly module and page: testing under node and in Chromium, Firefox and WebKit"
 ctest --test-dir build-web --output-on-failure
 
 echo "== Debian package: packaging"

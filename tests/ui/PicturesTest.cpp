@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <set>
 #include <utility>
 
@@ -246,10 +247,12 @@ TEST(Pictures, StonesAtEachScaleAreDiscsOfTheirRadiusWithSmoothEdges) {
             ASSERT_EQ(stone.size(), QSize(size, size));
             const double centre = 9.5 * scale.factor;
             int partial = 0;
+            double area = 0;
             for (int y = 0; y < size; ++y) {
                 for (int x = 0; x < size; ++x) {
                     const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
                     const int alpha = qAlpha(stone.pixel(x, y));
+                    area += alpha / 255.0;
                     if (d < (radius - 0.75) * scale.factor) {
                         EXPECT_EQ(alpha, 255) << x << "," << y;
                     } else if (d > (radius + 0.75) * scale.factor) {
@@ -259,6 +262,10 @@ TEST(Pictures, StonesAtEachScaleAreDiscsOfTheirRadiusWithSmoothEdges) {
                 }
             }
             EXPECT_EQ(partial > 0, scale.factor != 1) << partial;
+            // The disc's area gives its radius to within half a device pixel:
+            // a stone one device pixel too small or too large fails, where
+            // the edge bands above leave it room.
+            EXPECT_NEAR(std::sqrt(area / std::numbers::pi), radius * scale.factor, 0.5);
             if (scale.factor == 2) {
                 int enlarged = 0;
                 int edgeBlocks = 0;

@@ -1,9 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Corvella developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The page served on 127.0.0.1 and driven in Debian's headless Chromium
-# through chromedriver: what a user does to the page and what it shows.
+# The page served on 127.0.0.1 and driven through Selenium in one of three
+# browser engines: Debian's Chromium (chromedriver), Firefox ESR (through
+# MarionetteBridge) and WebKitGTK (WebKitWebDriver, on an X display): what a
+# user does to the page and what it shows, written once for all three.
 import io
+import os
 import shutil
 import subprocess
 import tempfile
@@ -11,15 +14,30 @@ from pathlib import Path
 
 from PIL import Image
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.remote.command import Command
 from selenium.webdriver.support.ui import WebDriverWait
 
+from MarionetteBridge import MarionetteBridge
+
 SERVE = Path(__file__).resolve().parents[2] / 'scripts' / 'serve_page.py'
+ENGINES = ['chromium', 'firefox', 'webkit']
+MINI_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
+
+# Records the page's errors where every engine can read them: uncaught
+# errors, rejected promises, files that fail to load and console.error.
+ERROR_HOOK = '''if (!window.corvellaErrors) {
+    window.corvellaErrors = [];
+    addEventListener('error', (e) => corvellaErrors.push(e.message || `load failed: ${e.target.src || e.target.href}`), true);
+    addEventListener('unhandledrejection', (e) => corvellaErrors.push(`rejected: ${e.reason}`));
+    const error = console.error.bind(console);
+    console.error = (...parts) => { corvellaErrors.push(parts.join(' ')); error(...parts); };
+}'''
 
 
 class PageServer:
@@ -37,27 +55,90 @@ class PageServer:
 
 
 class PageDriver:
-    """One browser with its own profile, at device pixel ratio 1 unless told."""
+    """One browser of `engine` with its own profile, its viewport `width` x
+    `height` CSS pixels where the engine allows, at device pixel ratio
+    `scale`."""
 
-    def __init__(self, address, width=640, height=600, scale=1):
+    def __init__(self, address, engine='chromium', width=640, height=600, scale=1):
         self.address = address
-        self.profile = tempfile.mkdtemp(prefix='corvella-chromium-')
-        options = webdriver.ChromeOptions()
-        options.binary_location = '/usr/bin/chromium'
-        for argument in ['--headless=new', '--no-sandbox', '--disable-gpu',
-                         '--disable-dev-shm-usage', f'--force-device-scale-factor={scale}',
-                         '--hide-scrollbars', '--font-render-hinting=none',
-                         f'--window-size={width},{height}', f'--user-data-dir={self.profile}']:
-            options.add_argument(argument)
-        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.engine = engine
+        self.profile = tempfile.mkdtemp(prefix=f'corvella-{engine}-')
+        self.bridge = None
+        if engine == 'chromium':
+            options = webdriver.ChromeOptions()
+            options.binary_location = '/usr/bin/chromium'
+            for argument in ['--headless=new', '--no-sandbox', '--disable-gpu',
+                             '--disable-dev-shm-usage', f'--force-device-scale-factor={scale}',
+                             '--hide-scrollbars', '--font-render-hinting=none',
+                             f'--window-size={width},{height}', f'--user-data-dir={self.profile}']:
+                options.add_argument(argument)
+            self.driver = webdriver.Chrome(service=ChromeService('/usr/bin/chromedriver'), options=options)
+        elif engine == 'firefox':
+            self.bridge = MarionetteBridge()
+            options = webdriver.FirefoxOptions()
+            options.add_argument('-headless')
+            for name, value in {'layout.css.devPixelsPerPx': str(scale),
+                                'browser.shell.checkDefaultBrowser': False,
+                                'datareporting.policy.dataSubmissionEnabled': False,
+                                'app.update.disabledForTesting': True,
+                                'browser.startup.homepage_override.mstone': 'ignore',
+                                'layout.testing.overlay-scrollbars.always-visible': False,
+                                'ui.useOverlayScrollbars': 1,
+                                'ui.key.menuAccessKeyFocuses': False}.items():
+                options.set_preference(name, value)
+            self.driver = webdriver.Remote(command_executor=self.bridge.address, options=options)
+        elif engine == 'webkit':
+            options = webdriver.WebKitGTKOptions()
+            options.binary_location = MINI_BROWSER
+            options.add_argument('--automation')
+            # The driver and its browser take the scale from their
+            # environment.
+            environment = dict(os.environ)
+            os.environ['GDK_SCALE'] = str(scale)
+            try:
+                self.driver = webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options)
+            finally:
+                os.environ.clear()
+                os.environ.update(environment)
+        else:
+            raise ValueError(f'no engine {engine}')
+        if engine != 'chromium':
+            self.set_viewport(width, height)
+
+    def set_viewport(self, width, height):
+        """Sizes the window so that its viewport is width x height, or as
+        near as the engine lets a window be; returns the viewport's size."""
+        self.driver.set_window_size(width, height)
+        inner = self.script('return [innerWidth, innerHeight]')
+        self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+        return self.script('return [innerWidth, innerHeight]')
+
+    # Chromium alone emulates a device's screen, ratio and touch; a check
+    # that needs it is skipped in the others.
+    @property
+    def emulates_devices(self):
+        return self.engine == 'chromium'
+
+    def emulate(self, width, height, scale=1, mobile=False, touch=False):
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': mobile})
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': touch})
+
+    def stop_emulating(self):
+        self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
 
     def quit(self):
-        self.driver.quit()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        try:
+            self.driver.quit()
+        finally:
+            if self.bridge:
+                self.bridge.stop()
+            shutil.rmtree(self.profile, ignore_errors=True)
 
-    def open(self):
-        self.driver.get(self.address)
+    def open(self, address=None):
+        self.driver.get(address or self.address)
+        self.script(ERROR_HOOK)
         self.wait(lambda d: self.script('return document.documentElement.dataset.ready') == 'true'
                   and self.script('return document.fonts.status') == 'loaded')
 
@@ -104,10 +185,21 @@ class PageDriver:
             return d.open ? document.getElementById('result-text').textContent : null;''')
 
     def errors(self):
-        return [entry for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
+        return self.script('return window.corvellaErrors || []')
+
+    def settle(self):
+        """Waits until every picture the page may draw is decoded and two
+        frames have been drawn since: a stone's picture loads when it is
+        first shown, and an engine may draw the cell before it has it."""
+        self.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            const names = ['board', 'black', 'white'].flatMap((name) =>
+                ['', '@1.5x', '@2x', '@3x'].map((suffix) => `${name}${suffix}.png`));
+            Promise.all(names.map((name) => { const i = new Image(); i.src = name; return i.decode(); }))
+                .then(() => requestAnimationFrame(() => requestAnimationFrame(() => done())));''')
 
     def screenshot(self, selector='#client'):
         """The element's pixels, in device pixels, as an RGB picture."""
+        self.settle()
         shot = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert('RGB')
         box = self.script('''const r = document.querySelector(arguments[0]).getBoundingClientRect();
             return [r.left, r.top, r.right, r.bottom].map((v) => v * devicePixelRatio);''', selector)
@@ -117,10 +209,11 @@ class PageDriver:
 
     def click_at(self, x, y):
         """A click at (x, y) of the client area, whatever lies there."""
-        client = self.element('#client')
-        centre = client.size['width'] // 2, client.size['height'] // 2
-        ActionChains(self.driver).move_to_element_with_offset(client, x - centre[0], y - centre[1]) \
-            .click().perform()
+        left, top = self.script('''const r = document.getElementById('client').getBoundingClientRect();
+            return [Math.round(r.left), Math.round(r.top)];''')
+        builder = ActionBuilder(self.driver)
+        builder.pointer_action.move_to_location(left + x, top + y).click()
+        builder.perform()
 
     def centre(self, selector):
         """The middle of the element, in viewport pixels."""
@@ -142,6 +235,13 @@ class PageDriver:
     def tap(self, selector):
         self.touch([self.centre(selector)])
 
+    # WebKitWebDriver sends touch as the mouse, and ends a press of another
+    # button than the left with a left click: input that a WebKit browser
+    # never makes, so checks of it are skipped there.
+    @property
+    def sends_real_touch_and_buttons(self):
+        return self.engine != 'webkit'
+
     def press(self, selector, button):
         """A mouse press and release on the element with another button than
         the left (1 middle, 2 right), which makes no click."""
@@ -150,6 +250,43 @@ class PageDriver:
         builder.pointer_action.move_to_location(x, y)
         builder.pointer_action.pointer_down(button).pointer_up(button)
         builder.perform()
+
+    def send_inputs(self, inputs):
+        """Sends the inputs at once, as the browser's own input events:
+        ('click', x, y) and ('tap', x, y) in viewport pixels, ('key', key,
+        alt). One request for many inputs, where one each would take
+        minutes for a few thousand."""
+        sources = {'mouse': [], 'finger': [], 'keyboard': []}
+
+        def tick(source, action):
+            for name, actions in sources.items():
+                actions.append(action if name == source else {'type': 'pause', 'duration': 0})
+
+        for kind, *rest in inputs:
+            if kind in ('click', 'tap'):
+                source = 'mouse' if kind == 'click' else 'finger'
+                x, y = rest
+                tick(source, {'type': 'pointerMove', 'duration': 0, 'x': x, 'y': y, 'origin': 'viewport'})
+                tick(source, {'type': 'pointerDown', 'button': 0})
+                tick(source, {'type': 'pointerUp', 'button': 0})
+            else:
+                key, alt = rest
+                keys = [Keys.ALT, key] if alt else [key]
+                for value in keys:
+                    tick('keyboard', {'type': 'keyDown', 'value': value})
+                for value in reversed(keys):
+                    tick('keyboard', {'type': 'keyUp', 'value': value})
+        self.driver.execute(Command.W3C_ACTIONS, {'actions': [
+            {'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'},
+             'actions': sources['mouse']},
+            {'type': 'pointer', 'id': 'finger', 'parameters': {'pointerType': 'touch'},
+             'actions': sources['finger']},
+            {'type': 'key', 'id': 'keyboard', 'actions': sources['keyboard']}]})
+        self.driver.execute(Command.W3C_CLEAR_ACTIONS)
+
+    def game(self):
+        """Game control's own reading: [moves, whether a result is shown]."""
+        return self.script('return [corvellaGame.moveCount(), corvellaGame.resultShown()]')
 
     def click_cell(self, cell):
         self.element(f'.cell:nth-child({cell + 1})').click()

@@ -1,10 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Corvella developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The page in headless Chromium: games, menus, the help page, the result box,
-# its pixels against the window's pictures, a storm of input, small screens,
-# offline play, a module that fails to load and the accessibility tree.
-# Usage: PageTest.py PAGE_FOLDER ASSETS_FOLDER HELP_REFERENCE.png
+# The page in one browser engine (chromium, firefox or webkit): games, menus,
+# the help page, the result box, input off the happy path, its pixels against
+# the window's pictures, a storm of input, small screens, offline play, a
+# module that fails to load and the accessibility tree. A check that needs
+# what only one engine's protocol gives is skipped in the others, with the
+# reason. Usage: PageTest.py ENGINE PAGE_FOLDER ASSETS_FOLDER HELP_REFERENCE.png
 import random
 import shutil
 import sys
@@ -13,13 +15,11 @@ import unittest
 from pathlib import Path
 
 from PIL import Image, ImageChops
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 from PageDriver import PageDriver, PageServer
 
-PAGE = ASSETS = HELP_REFERENCE = None
+ENGINE = PAGE = ASSETS = HELP_REFERENCE = None
 
 SETTINGS = ['mnuFirst', 'mnuAfter', 'mnuLower', 'mnuHigher', 'mnuComputer', 'mnuHuman']
 RESULTS = {'您赢了!', '您输了!', '和棋'}
@@ -33,7 +33,7 @@ class PageCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(PAGE)
-        cls.page = PageDriver(cls.server.address, cls.width, cls.height)
+        cls.page = PageDriver(cls.server.address, ENGINE, cls.width, cls.height)
 
     @classmethod
     def tearDownClass(cls):
@@ -313,6 +313,8 @@ class StrayInput(PageCase):
 
     def test_one_tap_on_a_title_opens_its_menu_whatever_is_open(self):
         page = self.page
+        if not page.sends_real_touch_and_buttons:
+            self.skipTest(f'{ENGINE}\'s WebDriver sends a tap as a mouse click')
         page.tap('#mnuGame')
         self.assertEqual(page.open_menu(), 'mnuGame')
         page.tap('#mnuOrder')
@@ -322,6 +324,8 @@ class StrayInput(PageCase):
 
     def test_a_press_that_makes_no_click_closes_the_menu_and_costs_no_click(self):
         page = self.page
+        if not page.sends_real_touch_and_buttons:
+            self.skipTest(f'{ENGINE}\'s WebDriver ends a right or middle press with a left click')
         self.two_player_game()
         cell = '.cell:nth-child(113)'
         presses = {
@@ -355,37 +359,48 @@ class StrayInput(PageCase):
 
 class ResultBoxInReach(PageCase):
     """The result box on screens too small for it beside or below the board,
-    and on a screen that turns while it is open: emulated, as headless
-    Chromium keeps its windows at least 500 px wide."""
+    and on a screen that turns while it is open. Chromium emulates each
+    screen; the others size their window, down to the narrowest they allow."""
 
     def screen(self, width, height):
-        self.page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': False})
+        if self.page.emulates_devices:
+            self.page.emulate(width, height)
+        elif self.page.set_viewport(width, height) != [width, height]:
+            self.skipTest(f'{ENGINE} keeps its viewport larger than {width} x {height}'
+                          ' (no device emulation)')
 
     def tearDown(self):
-        self.page.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+        if self.page.emulates_devices:
+            self.page.stop_emulating()
+        else:
+            self.page.set_viewport(self.width, self.height)
 
     def box_in_view(self):
         return self.page.script('''const b = document.getElementById('result').getBoundingClientRect();
             const d = document.documentElement;
             return b.left >= 0 && b.top >= 0 && b.right <= d.clientWidth && b.bottom <= d.clientHeight;''')
 
-    def test_the_box_is_in_view_on_small_and_turning_screens(self):
+    def test_the_box_is_in_view_on_small_screens(self):
         page = self.page
         for width, height in [(540, 400), (500, 360), (320, 320)]:
-            self.screen(width, height)
-            page.open()
-            self.win_two_player_game()
-            self.assertTrue(self.box_in_view(), f'{width} x {height}')
-            page.close_result()
+            with self.subTest(screen=f'{width} x {height}'):
+                self.screen(width, height)
+                page.open()
+                self.win_two_player_game()
+                self.assertTrue(self.box_in_view())
+                page.close_result()
+
+    def test_the_box_stays_in_view_when_the_screen_turns(self):
+        page = self.page
         for before, after in [((360, 640), (640, 360)), ((640, 360), (360, 640))]:
-            self.screen(*before)
-            page.open()
-            self.win_two_player_game()
-            self.screen(*after)
-            page.wait(lambda d: self.box_in_view())
-            page.close_result()
-            self.assertIsNone(page.result())
+            with self.subTest(turn=f'{before} to {after}'):
+                self.screen(*before)
+                page.open()
+                self.win_two_player_game()
+                self.screen(*after)
+                page.wait(lambda d: self.box_in_view())
+                page.close_result()
+                self.assertIsNone(page.result())
 
 
 def composed_board(stones, suffix='', scale=1):
@@ -406,11 +421,21 @@ def composed_board(stones, suffix='', scale=1):
     return board.convert('RGB'), edges
 
 
+def report_differences(ratio, difference):
+    """Prints how many device pixels of the board differ from the composed
+    pictures, and by how many steps at most: a figure, not a check."""
+    channels = difference.split()
+    largest = ImageChops.lighter(ImageChops.lighter(channels[0], channels[1]), channels[2])
+    count = sum(1 for value in largest.getdata() if value)
+    print(f'\n  {ENGINE} at ratio {ratio}: {count} of {difference.width * difference.height} pixels differ'
+          f' from the pictures, by at most {largest.getextrema()[1]}', file=sys.stderr)
+
+
 def place_stones(case):
     case.two_player_game()
     for cell in [0, 14, 112, 113, 210, 224, 128, 96]:
         case.page.click_cell(cell)
-    case.page.driver.execute_script('document.activeElement.blur()')
+    case.page.script('document.activeElement.blur()')
     stones = case.page.stones()
     case.assertEqual(sum(s is not None for s in stones), 8)
     return stones
@@ -423,6 +448,7 @@ class Pixels(PageCase):
         self.assertEqual(shot.size, (334, 334))
         expected, _ = composed_board(stones)
         difference = ImageChops.difference(shot, expected)
+        report_differences(1, difference)
         self.assertIsNone(difference.getbbox(), 'pixels differ from the window pictures')
 
     def ink_boxes(self, picture):
@@ -466,7 +492,7 @@ class DoubleScale(PageCase):
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(PAGE)
-        cls.page = PageDriver(cls.server.address, scale=2)
+        cls.page = PageDriver(cls.server.address, ENGINE, scale=2)
 
     def test_board_and_stones_are_the_double_size_pictures(self):
         stones = place_stones(self)
@@ -479,6 +505,7 @@ class DoubleScale(PageCase):
         red, green, blue = difference.split()
         differing = ImageChops.lighter(ImageChops.lighter(red, green), blue) \
             .point(lambda v: 255 if v else 0).convert('1')
+        report_differences(2, difference)
         self.assertIsNone(ImageChops.logical_and(differing, ImageChops.invert(edges)).getbbox(),
                           'pixels differ away from the stones\' edges')
         self.assertLessEqual(max(high for _, high in difference.getextrema()), 2)
@@ -486,38 +513,41 @@ class DoubleScale(PageCase):
 
 
 class Storm(PageCase):
-    # Key name, code and Windows key code, as Chromium's input takes them.
-    KEYS = [('Enter', 'Enter', 13), ('Escape', 'Escape', 27), ('ArrowDown', 'ArrowDown', 40),
-            ('ArrowUp', 'ArrowUp', 38), ('ArrowLeft', 'ArrowLeft', 37),
-            ('ArrowRight', 'ArrowRight', 39), (' ', 'Space', 32), ('Tab', 'Tab', 9),
-            *((letter, f'Key{letter.upper()}', ord(letter.upper())) for letter in 'gsepofadlhmbrcx')]
+    KEYS = [Keys.RETURN, Keys.ESCAPE, Keys.ARROW_DOWN, Keys.ARROW_UP, Keys.ARROW_LEFT,
+            Keys.ARROW_RIGHT, Keys.SPACE, Keys.TAB, Keys.SHIFT, Keys.HOME, *'gsepofadlhmbrcxGE']
 
-    def test_the_page_keeps_playing_after_thousands_of_random_inputs(self):
+    def assertConsistent(self, when):
+        """What the page shows agrees with game control: a stone for every
+        move, the box open exactly while a result is shown, at most one menu
+        open."""
         page = self.page
-        send = page.driver.execute_cdp_cmd
+        moves, shown = page.game()
+        self.assertEqual(page.stone_count(), moves, when)
+        self.assertEqual(page.result() is not None, shown, when)
+        self.assertLessEqual(page.script(
+            '''return document.querySelectorAll('.menu-title[aria-expanded="true"]').length;'''), 1, when)
+
+    def test_the_page_keeps_playing_through_thousands_of_random_inputs(self):
+        page = self.page
         chooser = random.Random(2026)
         window = page.script('''const r = document.getElementById('window').getBoundingClientRect();
             return [Math.round(r.width), Math.round(r.bottom)];''')
-        # Input goes in as the browser's own events, each at once: through
-        # chromedriver's actions a few thousand would take minutes.
-        for _ in range(3000):
-            x = chooser.randrange(0, window[0] + 250)
-            y = chooser.randrange(0, window[1] + 80)
-            kind = chooser.random()
-            if kind < 0.45:
-                for event in ['mousePressed', 'mouseReleased']:
-                    send('Input.dispatchMouseEvent', {'type': event, 'x': x, 'y': y,
-                                                      'button': 'left', 'clickCount': 1})
-            elif kind < 0.6:
-                send('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
-                send('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
-            else:
-                key, code, number = chooser.choice(self.KEYS)
-                modifiers = 1 if chooser.random() < 0.4 else 0  # Alt
-                for event in ['keyDown', 'keyUp']:
-                    send('Input.dispatchKeyEvent', {'type': event, 'key': key, 'code': code,
-                                                    'windowsVirtualKeyCode': number,
-                                                    'modifiers': modifiers})
+        # In batches of 100, as the browser's own input events; the page is
+        # checked between batches.
+        for batch in range(30):
+            inputs = []
+            for _ in range(100):
+                x = chooser.randrange(0, window[0] + 250)
+                y = chooser.randrange(0, window[1] + 80)
+                kind = chooser.random()
+                if kind < 0.45:
+                    inputs.append(('click', x, y))
+                elif kind < 0.6:
+                    inputs.append(('tap', x, y))
+                else:
+                    inputs.append(('key', chooser.choice(self.KEYS), chooser.random() < 0.4))
+            page.send_inputs(inputs)
+            self.assertConsistent(f'after batch {batch + 1}')
         self.assertEqual(page.errors(), [])
 
         # Whatever state the storm left, the page still plays correctly.
@@ -527,6 +557,7 @@ class Storm(PageCase):
         page.choose('mnuGame', 'mnuClear')
         self.assertEqual(page.stone_count(), 0)
         self.assertSettingsEnabled(True)
+        page.choose('mnuOrder', 'mnuFirst')
         self.win_two_player_game()
         page.close_result()
         self.assertEqual(page.stone_count(), 0)
@@ -535,14 +566,16 @@ class Storm(PageCase):
 
 class SmallScreen(PageCase):
     """A phone: 360 px wide at three device pixels to the pixel, by touch.
-    Headless Chromium keeps its windows at least 500 px wide, so the screen
-    is emulated."""
+    Windows are at least 447 to 500 px wide, so the screen is emulated."""
 
     def setUp(self):
-        self.page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': 360, 'height': 720, 'deviceScaleFactor': 3, 'mobile': True})
-        self.page.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True})
+        if not self.page.emulates_devices:
+            self.skipTest(f'needs device emulation, which {ENGINE} does not offer through WebDriver')
+        self.page.emulate(360, 720, scale=3, mobile=True, touch=True)
         super().setUp()
+
+    def tearDown(self):
+        self.page.stop_emulating()
 
     def test_fits_a_phone_and_plays_by_taps(self):
         page = self.page
@@ -555,14 +588,7 @@ class SmallScreen(PageCase):
         self.assertEqual(layout[4:], [334, 334])
         self.two_player_game()
         for cell in FIVE:
-            rect = page.script('''const r = document.querySelectorAll('.cell')[arguments[0]].getBoundingClientRect();
-                return [r.left + 9, r.top + 9];''', cell)
-            builder = ActionBuilder(page.driver)
-            finger = builder.add_pointer_input(interaction.POINTER_TOUCH, 'finger')
-            finger.create_pointer_move(x=int(rect[0]), y=int(rect[1]), origin='viewport')
-            finger.create_pointer_down(button=0)
-            finger.create_pointer_up(button=0)
-            builder.perform()
+            page.tap(f'.cell:nth-child({cell + 1})')
         self.assertEqual(page.result(), '您赢了!')
         # Too narrow for beside: the box goes below the board, on the screen.
         box = page.script('''const b = document.getElementById('result').getBoundingClientRect();
@@ -573,6 +599,11 @@ class SmallScreen(PageCase):
 
 
 class Accessibility(PageCase):
+    def setUp(self):
+        if ENGINE != 'chromium':
+            self.skipTest(f'reads the accessibility tree through Chromium\'s DevTools protocol, not {ENGINE}\'s')
+        super().setUp()
+
     def tree(self):
         nodes = self.page.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
         return [(node.get('role', {}).get('value'), node.get('name', {}).get('value'))
@@ -612,11 +643,15 @@ class Offline(PageCase):
     def test_after_one_visit_the_page_plays_with_the_server_gone(self):
         page = self.page
         page.wait(lambda d: page.script('return navigator.serviceWorker.controller !== null'))
-        # The browser finds nothing that keeps it from installing the app.
-        errors = page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
-        self.assertEqual(errors, [])
-        manifest = page.driver.execute_cdp_cmd('Page.getAppManifest', {})
-        self.assertEqual(manifest['errors'], [])
+        if ENGINE == 'chromium':
+            # The browser finds nothing that keeps it from installing the app.
+            errors = page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
+            self.assertEqual(errors, [])
+            manifest = page.driver.execute_cdp_cmd('Page.getAppManifest', {})
+            self.assertEqual(manifest['errors'], [])
+        else:
+            print(f'\n  installability not asked: {ENGINE} has no such question through WebDriver',
+                  file=sys.stderr)
         self.server.stop()
         page.open()
         self.assertTrue(page.help_visible())
@@ -636,7 +671,7 @@ class ModuleFailure(unittest.TestCase):
             (folder / 'corvella.wasm').unlink()
             (folder / 'service-worker.js').unlink()
             server = PageServer(folder)
-            page = PageDriver(server.address)
+            page = PageDriver(server.address, ENGINE)
             try:
                 page.driver.get(server.address)
                 page.wait(lambda d: page.element('#failure').is_displayed())
@@ -650,5 +685,6 @@ class ModuleFailure(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    PAGE, ASSETS, HELP_REFERENCE = (Path(argument) for argument in sys.argv[1:4])
-    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
+    ENGINE = sys.argv[1]
+    PAGE, ASSETS, HELP_REFERENCE = (Path(argument) for argument in sys.argv[2:5])
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)

@@ -60,6 +60,11 @@ function startGame(corvella) {
     // The game lives as long as the page.
     control = new corvella.WebGame(view).control();
     control.Ini();
+    // What game control holds, read-only, for tests and debugging.
+    window.corvellaGame = {
+        moveCount: () => control.moveCount(),
+        resultShown: () => control.resultShown(),
+    };
 }
 
 async function start() {
