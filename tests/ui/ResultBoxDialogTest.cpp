@@ -96,7 +96,14 @@ TEST_F(ResultBoxDialog, IsADialogOfTheWindowWithATitleAndACloseButtonOnly) {
         EXPECT_EQ(decorations & (0x08 | 0x20 | 0x40), 0x08u) << motif.join(' ').toStdString();
         if (underWindowManager()) {
             // What the window manager offers for it: the title bar and close,
-            // no maximise or resize.
+            // no maximise or resize. It says so once it has framed the box,
+            // which on a busy machine can come after the box is shown.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return property(box, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION") &&
+                           box.windowHandle()->frameMargins().top() > 0;
+                },
+                5000));
             const QString actions = property(box, "_NET_WM_ALLOWED_ACTIONS");
             EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
             EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE"))) << actions.toStdString();
