@@ -8,6 +8,7 @@
 # what only one engine's protocol gives is skipped in the others, with the
 # reason. Usage: PageTest.py ENGINE PAGE_FOLDER ASSETS_FOLDER HELP_REFERENCE.png
 import random
+import re
 import shutil
 import sys
 import tempfile
@@ -15,6 +16,7 @@ import unittest
 from pathlib import Path
 
 from PIL import Image, ImageChops
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.keys import Keys
 
 from PageDriver import PageDriver, PageServer
@@ -661,6 +663,87 @@ class Offline(PageCase):
     @classmethod
     def tearDownClass(cls):
         cls.page.quit()
+
+
+class Update(PageCase):
+    """A new version served from the same address while a game is open: the
+    game finishes on its own version's files, a later start shows the new
+    version, and only Corvella's old cache is removed. Version B differs from
+    A in its title and its white stone (B's is A's black one)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = Path(tempfile.mkdtemp(prefix='corvella-update-'))
+        cls.site = cls.folder / 'site'
+        shutil.copytree(PAGE, cls.site)
+        cls.version_b = cls.folder / 'b'
+        shutil.copytree(PAGE, cls.version_b)
+        for suffix in ['', '@1.5x', '@2x', '@3x']:
+            shutil.copyfile(PAGE / f'black{suffix}.png', cls.version_b / f'white{suffix}.png')
+        index = cls.version_b / 'index.html'
+        index.write_text(index.read_text().replace('<title>Corvella ', '<title>B Corvella '))
+        worker = cls.version_b / 'service-worker.js'
+        worker.write_text(re.sub(r'(const Cache = .*)[0-9a-f]{16}', r'\g<1>b0b0b0b0b0b0b0b0',
+                                 worker.read_text()))
+        cls.server = PageServer(cls.site)
+        cls.page = PageDriver(cls.server.address, ENGINE, cls.width, cls.height)
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.folder)
+
+    def caches(self):
+        return self.page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            caches.keys().then(done);''')
+
+    def test_an_open_game_keeps_its_version_and_a_later_start_shows_the_new_one(self):
+        page = self.page
+        page.wait(lambda d: page.script('return navigator.serviceWorker.controller !== null'))
+        page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            caches.open('another-app').then((c) => c.put('another', new Response('kept'))).then(done);''')
+        old_caches = [name for name in self.caches() if name.startswith('corvella-')]
+        self.assertEqual(len(old_caches), 1)
+        self.two_player_game()
+        page.click_cell(FIVE[0])
+
+        shutil.copytree(self.version_b, self.site, dirs_exist_ok=True)
+        # The page asks for an update as a browser does at a start; a busy
+        # browser may let a check go by, so it asks again.
+        for _ in range(3):
+            page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+                navigator.serviceWorker.getRegistration().then((r) => r.update()).then(done, done);''')
+            try:
+                page.wait(lambda d: 'corvella-b0b0b0b0b0b0b0b0' in self.caches(), timeout=10)
+                break
+            except TimeoutException:
+                pass
+        self.assertIn('corvella-b0b0b0b0b0b0b0b0', self.caches(), 'the new version never installed')
+        self.assertIn(old_caches[0], self.caches(), 'the open game\'s files were removed')
+
+        # The game goes on, and its first white stone is drawn from A's files.
+        for cell in FIVE[1:-1]:
+            page.click_cell(cell)
+        stones = page.stones()
+        expected, _ = composed_board(stones)
+        self.assertIsNone(ImageChops.difference(page.screenshot(), expected).getbbox(),
+                          'the open game draws pictures of another version')
+        page.click_cell(FIVE[-1])
+        self.assertEqual(page.result(), '您赢了!')
+        page.close_result()
+        self.assertEqual(page.driver.title, 'Corvella 1.5')
+
+        # With the game's page gone, the next start or the one after is B.
+        for _ in range(2):
+            page.driver.get('about:blank')
+            page.open()
+            if page.driver.title.startswith('B '):
+                break
+        self.assertEqual(page.driver.title, 'B Corvella 1.5')
+        names = self.caches()
+        self.assertNotIn(old_caches[0], names)
+        self.assertIn('corvella-b0b0b0b0b0b0b0b0', names)
+        self.assertIn('another-app', names)
 
 
 class ModuleFailure(unittest.TestCase):
