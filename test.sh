@@ -8,7 +8,8 @@
 # UndefinedBehaviorSanitizer) of the tests without the window, the fuzz
 # target built with clang, the WebAssembly module (emscripten) checked under
 # node and the page played in Chromium, Firefox and WebKit, and the Debian
-# package and the page's archive with their checks.
+# package and the page's archive with their checks, the archive served by
+# Debian's nginx and Apache.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -59,3 +60,5 @@ echo "== Debian package: packaging"
 ./package.sh
 echo "== Debian package: checking"
 tests/CheckPackage.sh
+echo "== The page's archive served by Debian's nginx and Apache"
+/usr/bin/python3 tests/web/StockServersTest.py "dist/corvella-web-$(scripts/version.sh).tar.gz"
