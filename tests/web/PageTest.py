@@ -29,8 +29,9 @@ FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]  # black's five along the top row
 
 
 class PageCase(unittest.TestCase):
-    """A served page and a browser, fresh for each test class."""
-    width, height = 640, 600
+    """A served page and a browser, fresh for each test class, on a screen
+    with room for the result box beside the window."""
+    width, height = 1024, 700
 
     @classmethod
     def setUpClass(cls):
@@ -80,6 +81,14 @@ class StartUp(PageCase):
         board = page.script('''const r = document.querySelector('.board').getBoundingClientRect();
             return [r.width, r.height];''')
         self.assertEqual(board, [334, 334])
+        # The window stands in the middle of the page, at whole pixels.
+        place = page.script('''const w = document.getElementById('window');
+            const d = document.documentElement;
+            const r = w.getBoundingClientRect();
+            return [r.left, r.top, Math.floor((d.clientWidth - r.width) / 2),
+                    Math.floor((d.clientHeight - r.height) / 2)];''')
+        self.assertEqual(place[:2], place[2:])
+        self.assertGreater(place[0], 100)
         cell = page.script('''const c = document.querySelectorAll('.cell');
             return [16, 224].map((i) => [c[i].offsetLeft, c[i].offsetTop, c[i].offsetWidth]);''')
         self.assertEqual(cell, [[27, 27, 19], [313, 313, 19]])
@@ -532,15 +541,19 @@ class Storm(PageCase):
     def test_the_page_keeps_playing_through_thousands_of_random_inputs(self):
         page = self.page
         chooser = random.Random(2026)
-        window = page.script('''const r = document.getElementById('window').getBoundingClientRect();
-            return [Math.round(r.width), Math.round(r.bottom)];''')
+        # Anywhere on and around the window and the box beside it.
+        area = page.script('''const r = document.getElementById('window').getBoundingClientRect();
+            const d = document.documentElement;
+            return [Math.max(0, r.left - 60), Math.max(0, r.top - 40),
+                    Math.min(d.clientWidth, r.right + 250), Math.min(d.clientHeight, r.bottom + 80)]
+                .map(Math.round);''')
         # In batches of 100, as the browser's own input events; the page is
         # checked between batches.
         for batch in range(30):
             inputs = []
             for _ in range(100):
-                x = chooser.randrange(0, window[0] + 250)
-                y = chooser.randrange(0, window[1] + 80)
+                x = chooser.randrange(area[0], area[2])
+                y = chooser.randrange(area[1], area[3])
                 kind = chooser.random()
                 if kind < 0.45:
                     inputs.append(('click', x, y))

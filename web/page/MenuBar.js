@@ -74,6 +74,13 @@ export class MenuBar {
             }
         }, true);
         window.addEventListener('blur', () => this.close());
+        // A lone Alt is the page's, as the window's: Firefox would open its
+        // own menu bar when Alt is let go.
+        document.addEventListener('keyup', (event) => {
+            if (event.key === 'Alt') {
+                event.preventDefault();
+            }
+        }, true);
     }
 
     addMenu(design) {

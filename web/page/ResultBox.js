@@ -14,10 +14,11 @@ function overlap(a, b) {
 }
 
 // Where a box of `size` stands by `area` within a viewport of `viewport`
-// (both sizes {width, height}), as {left, top} in whole pixels: right of the
-// area with the tops aligned where it fits, else below it, else inside the
-// viewport where it covers as little of the area as it can. The box is always
-// wholly inside the viewport when it fits in it.
+// (both sizes {width, height}), as {left, top} in whole pixels: beside the
+// area with the tops aligned where it fits, right or else left of it as a
+// desktop places it, else below it, else inside the viewport where it covers
+// as little of the area as it can. The box is always wholly inside the
+// viewport when it fits in it.
 export function resultBoxPosition(area, size, viewport) {
     const inside = (left, top) => ({
         left: Math.max(0, Math.min(Math.round(left), viewport.width - size.width)),
@@ -26,16 +27,16 @@ export function resultBoxPosition(area, size, viewport) {
     const fits = ({ left, top }) => left >= 0 && top >= 0 &&
         left + size.width <= viewport.width && top + size.height <= viewport.height;
     const right = { left: Math.round(area.right) + Gap, top: Math.round(area.top) };
+    const left = { left: Math.round(area.left) - Gap - size.width, top: Math.round(area.top) };
     const below = { left: Math.round(area.left), top: Math.round(area.bottom) + Gap };
-    for (const place of [right, below]) {
+    for (const place of [right, left, below]) {
         if (fits(place)) {
             return place;
         }
     }
     const covered = ({ left, top }) => overlap(area,
         { left, top, right: left + size.width, bottom: top + size.height });
-    const candidates = [right, below,
-        { left: area.left - Gap - size.width, top: area.top },
+    const candidates = [right, left, below,
         { left: area.left, top: area.top - Gap - size.height },
         { left: viewport.width - size.width, top: viewport.height - size.height }]
         .map((place) => inside(place.left, place.top));
@@ -73,8 +74,6 @@ export class ResultBox {
                 this.button.focus({ preventScroll: true });
             }
         });
-        // A screen that turns or a window that shrinks keeps the box in view.
-        window.addEventListener('resize', () => this.place());
     }
 
     close() {
@@ -99,6 +98,8 @@ export class ResultBox {
         this.place();
     }
 
+    // Places the open box again, as when the screen turns or the page
+    // changes size, so that it stays in view.
     place() {
         if (!this.dialog.open) {
             return;

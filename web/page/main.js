@@ -27,10 +27,23 @@ function layOut(windowElement, geometry) {
     windowElement.style.setProperty('--help-page-size', `${geometry.helpPageSize}px`);
 }
 
+// The window stands in the middle of the page, as a desktop places a new
+// window, at whole CSS pixels so that its pictures stay exact; on a page
+// smaller than the window it keeps to the top-left corner.
+function centre(windowElement) {
+    const page = document.documentElement;
+    const left = Math.max(0, Math.floor((page.clientWidth - windowElement.offsetWidth) / 2));
+    const top = Math.max(0, Math.floor((page.clientHeight - windowElement.offsetHeight) / 2));
+    windowElement.style.left = `${left}px`;
+    windowElement.style.top = `${top}px`;
+}
+
 function startGame(corvella) {
     const client = document.getElementById('client');
     const geometry = corvella.windowGeometry();
-    layOut(document.getElementById('window'), geometry);
+    const windowElement = document.getElementById('window');
+    layOut(windowElement, geometry);
+    centre(windowElement);
     let control = null;
     const help = new HelpPage(document.getElementById('help'), corvella.helpText(),
         geometry.helpLinePitch);
@@ -56,6 +69,12 @@ function startGame(corvella) {
             result.show(text, client);
             return false;
         },
+    });
+    // Placed again when the page changes size, before the result box, which
+    // stands beside the window.
+    window.addEventListener('resize', () => {
+        centre(windowElement);
+        result.place();
     });
     // The game lives as long as the page.
     control = new corvella.WebGame(view).control();
