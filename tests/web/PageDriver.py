@@ -288,6 +288,18 @@ class PageDriver:
         """Game control's own reading: [moves, whether a result is shown]."""
         return self.script('return [corvellaGame.moveCount(), corvellaGame.resultShown()]')
 
+    def focused_cell(self):
+        """The cell that has the keyboard focus, or None."""
+        return self.script('''const i = [...document.querySelectorAll('.cell')].indexOf(document.activeElement);
+            return i < 0 ? null : i;''')
+
+    def arrow_to(self, cell):
+        """Moves the focus from the focused cell to `cell` with the arrow keys."""
+        here = self.focused_cell()
+        rows, columns = cell // 15 - here // 15, cell % 15 - here % 15
+        self.keys(*([Keys.ARROW_DOWN if rows > 0 else Keys.ARROW_UP] * abs(rows)),
+                  *([Keys.ARROW_RIGHT if columns > 0 else Keys.ARROW_LEFT] * abs(columns)))
+
     def click_cell(self, cell):
         self.element(f'.cell:nth-child({cell + 1})').click()
 

@@ -17,6 +17,7 @@ from pathlib import Path
 
 from PIL import Image, ImageChops
 from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from PageDriver import PageDriver, PageServer
@@ -430,6 +431,82 @@ def composed_board(stones, suffix='', scale=1):
             edges.paste(alpha.point(lambda a: 255 if 0 < a < 255 else 0).convert('1'), place,
                         alpha.point(lambda a: 255 if 0 < a < 255 else 0).convert('1'))
     return board.convert('RGB'), edges
+
+
+class KeyboardOnly(PageCase):
+    """The page without a pointer: keys hide the help page, Tab reaches the
+    board once, the arrows move among its cells and Space or Return places a
+    stone."""
+
+    def tab_to_the_board(self):
+        page = self.page
+        for _ in range(3):
+            page.keys(Keys.TAB)
+            if page.focused_cell() is not None:
+                return page.focused_cell()
+        self.fail('Tab does not reach the board')
+
+    def test_a_whole_game_by_keys_alone(self):
+        page = self.page
+        page.keys(Keys.ESCAPE)
+        self.assertFalse(page.help_visible())
+        page.alt('e')
+        page.keys('h')
+        page.alt('g')
+        page.keys('s')
+        self.assertEqual(self.tab_to_the_board(), 112)
+        five = [112, 127, 113, 128, 114, 129, 115, 130, 116]
+        for move, cell in enumerate(five):
+            page.arrow_to(cell)
+            self.assertEqual(page.focused_cell(), cell)
+            page.keys(Keys.SPACE if move % 2 else Keys.RETURN)
+            self.assertEqual(page.stone_count(), move + 1)
+        self.assertEqual(page.result(), '您赢了!')
+        page.keys(Keys.RETURN)
+        self.assertIsNone(page.result())
+        self.assertEqual(page.stone_count(), 0)
+
+    def test_the_board_is_one_stop_of_the_tab_order_and_its_edges_hold(self):
+        page = self.page
+        page.keys(Keys.ESCAPE, Keys.TAB)
+        self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
+        page.keys(Keys.TAB)
+        self.assertEqual(page.focused_cell(), 112)
+        page.arrow_to(0)
+        page.keys(Keys.ARROW_UP, Keys.ARROW_LEFT)
+        self.assertEqual(page.focused_cell(), 0)
+        # Back out of the board and in again: the same cell, one stop.
+        ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
+        page.keys(Keys.TAB)
+        self.assertEqual(page.focused_cell(), 0)
+        focus_ring = 'return document.activeElement.matches(".cell:focus-visible")'
+        self.assertTrue(page.script(focus_ring))
+        page.keys(Keys.TAB)
+        self.assertIsNone(page.focused_cell())
+        # A click on a cell shows no focus ring.
+        page.click_cell(5)
+        self.assertFalse(page.script(focus_ring))
+
+    def test_return_space_and_escape_hide_the_help_page(self):
+        page = self.page
+        for key in [Keys.ESCAPE, Keys.SPACE, Keys.RETURN]:
+            self.assertTrue(page.help_visible())
+            page.keys(key)
+            self.assertFalse(page.help_visible(), repr(key))
+            page.alt('g')
+            page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
+        # Over a game too, with the focus on a cell under it: the key hides
+        # the page and places no stone.
+        page.keys(Keys.ESCAPE)
+        self.two_player_game()
+        page.alt('g')
+        page.keys(Keys.ARROW_DOWN, Keys.RETURN)
+        self.assertTrue(page.help_visible())
+        self.tab_to_the_board()
+        page.keys(Keys.SPACE)
+        self.assertFalse(page.help_visible())
+        self.assertEqual(page.stone_count(), 0)
 
 
 def report_differences(ratio, difference):

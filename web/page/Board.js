@@ -3,9 +3,12 @@
 
 // The cells over the board's points, placed by the window's geometry from
 // the module. Each shows blank or a stone; a disabled cell ignores clicks but
-// looks the same.
+// looks the same. The board takes one place in the tab order: Tab reaches
+// the cell last focused, the arrow keys move among the cells, and Space or
+// Return places a stone as a click does.
 const Holds = ['黑子', '白子'];
 const StoneClass = ['black', 'white'];
+const Steps = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
 
 export class Board {
     // `geometry` is the module's windowGeometry().
@@ -25,11 +28,41 @@ export class Board {
                     click(cell);
                 }
             });
+            button.tabIndex = -1;
             element.append(button);
             this.cells.push(button);
             this.showBlank(cell);
             this.setEnabled(cell, false);
         }
+        // The centre point until a cell has been reached.
+        this.current = Math.floor(this.cells.length / 2);
+        this.cells[this.current].tabIndex = 0;
+        element.addEventListener('keydown', (event) => this.onKey(event));
+        element.addEventListener('focusin', (event) => this.moveTo(this.cells.indexOf(event.target)));
+    }
+
+    // The arrow keys move the focus to the next cell, stopping at the edges.
+    onKey(event) {
+        const step = Steps[event.key];
+        if (!step || event.altKey || event.ctrlKey || event.metaKey) {
+            return;
+        }
+        event.preventDefault();
+        const row = Math.floor(this.current / this.side) + step[0];
+        const column = (this.current % this.side) + step[1];
+        if (row >= 0 && row < this.side && column >= 0 && column < this.side) {
+            this.cells[row * this.side + column].focus();
+        }
+    }
+
+    // Makes `cell` the board's one place in the tab order.
+    moveTo(cell) {
+        if (cell < 0 || cell === this.current) {
+            return;
+        }
+        this.cells[this.current].tabIndex = -1;
+        this.cells[cell].tabIndex = 0;
+        this.current = cell;
     }
 
     // The accessible name: row and column counted from 1, and what it holds.

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The help page over the board: its lines a fixed pitch apart from the
-// top-left corner, as the window draws them; a click hides it.
+// top-left corner, as the window draws them. A click hides it, and so do
+// Return, Space and Escape, also on a cell under it, when the menus have not
+// taken the key.
+const HidingKeys = ['Enter', ' ', 'Escape'];
+
 export class HelpPage {
     // `linePitch` is the window's, from the module.
     constructor(element, text, linePitch) {
@@ -15,6 +19,14 @@ export class HelpPage {
             element.append(div);
         });
         element.addEventListener('click', () => this.hide());
+        document.addEventListener('keydown', (event) => {
+            if (!this.element.hidden && !event.defaultPrevented && HidingKeys.includes(event.key) &&
+                !event.altKey && !event.ctrlKey && !event.metaKey &&
+                !event.target.closest('[role="menubar"], dialog')) {
+                event.preventDefault();
+                this.hide();
+            }
+        });
     }
 
     show() {
