@@ -60,5 +60,10 @@ echo "== Debian package: packaging"
 ./package.sh
 echo "== Debian package: checking"
 tests/CheckPackage.sh
-echo "== The page's archive served by Debian's nginx and Apache"
-/usr/bin/python3 tests/web/StockServersTest.py "dist/corvella-web-$(scripts/version.sh).tar.gz"
+archive="dist/corvella-web-$(scripts/version.sh).tar.gz"
+for engine in chromium firefox; do
+    echo "== The page's archive served by Debian's nginx and Apache, in $engine"
+    /usr/bin/python3 tests/web/StockServersTest.py "$engine" "$archive"
+done
+echo "== The page's archive served by Debian's nginx and Apache, in webkit"
+xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 tests/web/StockServersTest.py webkit "$archive"

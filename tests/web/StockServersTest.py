@@ -3,9 +3,10 @@
 #
 # The page's archive from ./package.sh served by Debian's nginx and Apache as
 # they install, each started on 127.0.0.1 with its stock MIME types and
-# stopped by the test, at the root and under a sub-path: in Chromium the page
-# loads, plays a five, and plays again with the server gone.
-# Usage: StockServersTest.py ARCHIVE.tar.gz
+# stopped by the test, at the root and under a sub-path: in the browser
+# engine named (chromium, firefox or webkit) the page loads, plays a five,
+# and plays again with the server gone.
+# Usage: StockServersTest.py ENGINE ARCHIVE.tar.gz
 import os
 import shutil
 import socket
@@ -19,7 +20,7 @@ from pathlib import Path
 
 from PageDriver import PageDriver
 
-ARCHIVE = None
+ENGINE = ARCHIVE = None
 FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]
 
 NGINX = '''daemon off;
@@ -123,7 +124,7 @@ class StockServers(unittest.TestCase):
                 for file in files:
                     os.chmod(Path(folder) / file, 0o644)
             server = StockServer(name, root, work)
-            page = PageDriver(f'http://127.0.0.1:{server.port}{mount}')
+            page = PageDriver(f'http://127.0.0.1:{server.port}{mount}', ENGINE)
             try:
                 check(page, server)
             finally:
@@ -181,5 +182,6 @@ class StockServers(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    ARCHIVE = Path(sys.argv[1]).resolve()
-    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
+    ENGINE = sys.argv[1]
+    ARCHIVE = Path(sys.argv[2]).resolve()
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
