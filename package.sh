@@ -21,7 +21,8 @@ version=$(scripts/version.sh)
 source="$work/corvella-$version"
 mkdir "$source"
 echo "== Copying the sources to $source"
-tar -C . --exclude='./build*' --exclude=./dist --exclude=./screenshots --exclude=./.git -cf - . |
+tar -C . --exclude='./build*' --exclude=./dist --exclude=./screenshots --exclude=./.git \
+    --exclude=./tests/web/node_modules -cf - . |
     tar -C "$source" -xf -
 # The build's log goes to a file; each debhelper step it starts (configure,
 # build, install, packaging) is shown as it starts.

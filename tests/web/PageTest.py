@@ -731,6 +731,49 @@ class Accessibility(PageCase):
         page.close_result()
 
 
+class Audit(PageCase):
+    """axe-core's checks on the start page, an open menu, a game and the open
+    result box. The one finding allowed is the contrast of the window's own
+    colours: the help page's green on its ground and the menu highlight."""
+    AXE = Path(__file__).resolve().parent / 'node_modules' / 'axe-core' / 'axe.min.js'
+    # Where the contrast finding is allowed, and the ratio measured there.
+    ALLOWED_CONTRAST = {'.help-line': 2.84, '.menu-title': 3.68, '.menu-item': 3.68}
+
+    def findings(self):
+        page = self.page
+        page.script(self.AXE.read_text())
+        return page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            axe.run(document, { resultTypes: ['violations'] }).then((r) => done(r.violations.map((v) =>
+                [v.id, v.nodes.map((n) => [n.target.join(' '), n.any.map((c) => c.data && c.data.contrastRatio)
+                    .find((ratio) => ratio) || null, n.html])])));''')
+
+    def assertOnlyAllowedFindings(self, state):
+        for rule, nodes in self.findings():
+            self.assertEqual(rule, 'color-contrast', f'{state}: {rule} at {nodes}')
+            for target, ratio, html in nodes:
+                allowed = [r for selector, r in self.ALLOWED_CONTRAST.items()
+                           if self.page.script('return document.querySelector(arguments[0]).matches(arguments[1])',
+                                               target, selector)]
+                self.assertTrue(allowed, f'{state}: contrast {ratio} at {html}')
+                self.assertAlmostEqual(ratio, allowed[0], places=2, msg=f'{state}: {html}')
+
+    def test_no_finding_but_the_windows_own_colours(self):
+        page = self.page
+        self.assertOnlyAllowedFindings('start page')
+        page.alt('g')
+        self.assertOnlyAllowedFindings('open menu')
+        page.keys(Keys.ESCAPE)
+        self.two_player_game()
+        for cell in FIVE[:4]:
+            page.click_cell(cell)
+        self.assertOnlyAllowedFindings('game')
+        for cell in FIVE[4:]:
+            page.click_cell(cell)
+        self.assertEqual(page.result(), '您赢了!')
+        self.assertOnlyAllowedFindings('result box')
+        page.close_result()
+
+
 class Offline(PageCase):
     def test_after_one_visit_the_page_plays_with_the_server_gone(self):
         page = self.page

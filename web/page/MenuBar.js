@@ -99,22 +99,26 @@ export class MenuBar {
 
         const list = document.createElement('div');
         list.className = 'menu';
+        list.id = `${design.name}-list`;
         list.setAttribute('role', 'menu');
         list.setAttribute('aria-label', caption.label);
         list.hidden = true;
-        title.append(list);
+        // The list belongs to its title for assistive technology, but stands
+        // beside it, so that the title's text is its caption alone.
+        title.setAttribute('aria-owns', list.id);
+        const slot = document.createElement('div');
+        slot.className = 'menu-slot';
+        slot.append(title, list);
 
         const menu = { title, list, key: caption.key, entries: [] };
         for (const itemDesign of design.items) {
             menu.entries.push(this.addItem(menu, itemDesign));
         }
-        title.addEventListener('click', (event) => {
-            if (!list.contains(event.target)) {
-                if (this.open === menu) {
-                    this.close();
-                } else {
-                    this.show(menu, -1);
-                }
+        title.addEventListener('click', () => {
+            if (this.open === menu) {
+                this.close();
+            } else {
+                this.show(menu, -1);
             }
         });
         // A mouse moving onto another title opens its menu, as on the desktop;
@@ -125,7 +129,7 @@ export class MenuBar {
             }
         });
         this.menus.push(menu);
-        this.element.append(title);
+        this.element.append(slot);
     }
 
     addItem(menu, design) {
