@@ -166,21 +166,27 @@ TEST_F(ResultBoxUnderALateWindowManager, KeepsOffTheBoard) {
     QTest::qWait(300);
 
     withResultBox([&](QMessageBox& box) {
-        // Every pixel of the board on the screen is the window's own.
+        // Every pixel of the board on the screen is the window's own, once
+        // the window manager has framed and placed the box (on a busy
+        // machine that comes a little after the box is shown).
         const QRect board(form.boardArea()->mapToGlobal(QPoint(0, 0)),
                           QSize(BoardPixels, BoardPixels));
-        const QImage screen =
-            form.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage drawn =
             form.boardArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        int covered = 0;
-        for (int y = 0; y < board.height(); ++y) {
-            for (int x = 0; x < board.width(); ++x) {
-                covered += screen.pixel(board.topLeft() + QPoint(x, y)) != drawn.pixel(x, y);
+        const auto covered = [&] {
+            const QImage screen =
+                form.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            int pixels = 0;
+            for (int y = 0; y < board.height(); ++y) {
+                for (int x = 0; x < board.width(); ++x) {
+                    pixels += screen.pixel(board.topLeft() + QPoint(x, y)) != drawn.pixel(x, y);
+                }
             }
-        }
-        EXPECT_EQ(covered, 0) << "box frame at " << box.frameGeometry().x() << ","
-                              << box.frameGeometry().y();
+            return pixels;
+        };
+        QTest::qWaitFor([&] { return covered() == 0; }, 3000);
+        EXPECT_EQ(covered(), 0) << "box frame at " << box.frameGeometry().x() << ","
+                                << box.frameGeometry().y();
         QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_Return);
     });
     openbox.terminate();
