@@ -102,8 +102,7 @@ class PageDriver:
                 os.environ.update(environment)
         else:
             raise ValueError(f'no engine {engine}')
-        if engine != 'chromium':
-            self.set_viewport(width, height)
+        self.set_viewport(width, height)
 
     def set_viewport(self, width, height):
         """Sizes the window so that its viewport is width x height, or as
