@@ -108,8 +108,9 @@ val windowGeometry() {
 // that is not a whole number from 0 to 224 is refused with a RangeError and
 // plays nothing, rather than being narrowed onto some other cell.
 void clickCell(GameControl& control, val cell) {
-    if (!val::global("Number").call<bool>("isInteger", cell) || cell.as<double>() < 0 ||
-        cell.as<double>() >= CellCount) {
+    const bool isCellNumber = val::global("Number").call<bool>("isInteger", cell) &&
+                              cell.as<double>() >= 0 && cell.as<double>() < CellCount;
+    if (!isCellNumber) {
         val::global("RangeError")
             .new_(std::string("no cell: ") + val::global("String")(cell).as<std::string>())
             .throw_();

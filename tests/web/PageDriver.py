@@ -27,6 +27,8 @@ from MarionetteBridge import MarionetteBridge
 
 SERVE = Path(__file__).resolve().parents[2] / 'scripts' / 'serve_page.py'
 ENGINES = ['chromium', 'firefox', 'webkit']
+# Black's five along the top row, clicked in turn with white's stones below.
+FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]
 MINI_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 
 # Records the page's errors where every engine can read them: uncaught
@@ -298,6 +300,21 @@ class PageDriver:
         rows, columns = cell // 15 - here // 15, cell % 15 - here % 15
         self.keys(*([Keys.ARROW_DOWN if rows > 0 else Keys.ARROW_UP] * abs(rows)),
                   *([Keys.ARROW_RIGHT if columns > 0 else Keys.ARROW_LEFT] * abs(columns)))
+
+    def start_two_player_game(self):
+        self.choose('mnuEmulant', 'mnuHuman')
+        self.choose('mnuGame', 'mnuStart')
+
+    def play_two_player_five(self):
+        """Starts a two-player game and clicks FIVE: black's five, whose
+        result box stays open."""
+        self.start_two_player_game()
+        for cell in FIVE:
+            self.click_cell(cell)
+
+    def wait_for_service_worker(self):
+        """Until the service worker controls the page, as after a first visit."""
+        self.wait(lambda d: self.script('return navigator.serviceWorker.controller !== null'))
 
     def click_cell(self, cell):
         self.element(f'.cell:nth-child({cell + 1})').click()

@@ -20,13 +20,12 @@ from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from PageDriver import PageDriver, PageServer
+from PageDriver import FIVE, PageDriver, PageServer
 
 ENGINE = PAGE = ASSETS = HELP_REFERENCE = None
 
 SETTINGS = ['mnuFirst', 'mnuAfter', 'mnuLower', 'mnuHigher', 'mnuComputer', 'mnuHuman']
 RESULTS = {'您赢了!', '您输了!', '和棋'}
-FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]  # black's five along the top row
 
 
 class PageCase(unittest.TestCase):
@@ -48,14 +47,11 @@ class PageCase(unittest.TestCase):
         self.page.open()
 
     def two_player_game(self):
-        self.page.choose('mnuEmulant', 'mnuHuman')
-        self.page.choose('mnuGame', 'mnuStart')
+        self.page.start_two_player_game()
 
     def win_two_player_game(self):
         """Black's five by clicks in a new two-player game; the box stays open."""
-        self.two_player_game()
-        for cell in FIVE:
-            self.page.click_cell(cell)
+        self.page.play_two_player_five()
         self.assertEqual(self.page.result(), '您赢了!')
 
     def assertSettingsEnabled(self, enabled):
@@ -777,7 +773,7 @@ class Audit(PageCase):
 class Offline(PageCase):
     def test_after_one_visit_the_page_plays_with_the_server_gone(self):
         page = self.page
-        page.wait(lambda d: page.script('return navigator.serviceWorker.controller !== null'))
+        page.wait_for_service_worker()
         if ENGINE == 'chromium':
             # The browser finds nothing that keeps it from installing the app.
             errors = page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
@@ -832,7 +828,7 @@ class Update(PageCase):
 
     def test_an_open_game_keeps_its_version_and_a_later_start_shows_the_new_one(self):
         page = self.page
-        page.wait(lambda d: page.script('return navigator.serviceWorker.controller !== null'))
+        page.wait_for_service_worker()
         page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
             caches.open('another-app').then((c) => c.put('another', new Response('kept'))).then(done);''')
         old_caches = [name for name in self.caches() if name.startswith('corvella-')]

@@ -21,7 +21,6 @@ from pathlib import Path
 from PageDriver import PageDriver
 
 ENGINE = ARCHIVE = None
-FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]
 
 NGINX = '''daemon off;
 worker_processes 1;
@@ -136,7 +135,7 @@ class StockServers(unittest.TestCase):
     def serve_and_play(self, name, mount):
         def check(page, server):
             self.play_a_five(page)
-            page.wait(lambda d: page.script('return navigator.serviceWorker.controller !== null'))
+            page.wait_for_service_worker()
             server.stop()
             self.play_a_five(page)
             self.assertEqual(page.errors(), [])
@@ -145,10 +144,7 @@ class StockServers(unittest.TestCase):
     def play_a_five(self, page):
         page.open()
         self.assertTrue(page.help_visible())
-        page.choose('mnuEmulant', 'mnuHuman')
-        page.choose('mnuGame', 'mnuStart')
-        for cell in FIVE:
-            page.click_cell(cell)
+        page.play_two_player_five()
         self.assertEqual(page.result(), '您赢了!')
         page.close_result()
         self.assertEqual(page.stone_count(), 0)

@@ -47,7 +47,7 @@ export class MenuBar {
         // A press outside an open menu closes it, and the click it makes goes
         // no further. A press that makes no click (another button, a touch
         // cancelled or swiped) must not cost the next one, so each press, key
-        // or cancel starts afresh.
+        // (in onKey) or cancel starts afresh.
         document.addEventListener('pointerdown', (event) => {
             this.suppressClick = false;
             if (this.open && !this.open.title.contains(event.target) &&
@@ -59,9 +59,6 @@ export class MenuBar {
             }
         }, true);
         document.addEventListener('pointercancel', () => {
-            this.suppressClick = false;
-        }, true);
-        document.addEventListener('keydown', () => {
             this.suppressClick = false;
         }, true);
         document.addEventListener('click', (event) => {
@@ -235,6 +232,7 @@ export class MenuBar {
     }
 
     onKey(event) {
+        this.suppressClick = false;
         // A modal dialog (the result box) keeps every key from the menus: its
         // keys reach this listener although the rest of the page is inert.
         if (document.querySelector('dialog:modal') || event.ctrlKey || event.metaKey) {
