@@ -184,9 +184,9 @@ TEST_F(ResultBoxUnderALateWindowManager, KeepsOffTheBoard) {
             }
             return pixels;
         };
-        QTest::qWaitFor([&] { return covered() == 0; }, 3000);
-        EXPECT_EQ(covered(), 0) << "box frame at " << box.frameGeometry().x() << ","
-                                << box.frameGeometry().y();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return covered() == 0; }, 3000))
+            << covered() << " pixels covered; box frame at " << box.frameGeometry().x() << ","
+            << box.frameGeometry().y();
         QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_Return);
     });
     openbox.terminate();
