@@ -29,6 +29,9 @@ public:
     virtual void setMenuChecked(MenuItem item, bool checked) = 0;
 
     virtual void hideHelp() = 0;
+    // Tells assistive technology, without moving the focus, what a command
+    // did to the board: the stones placed, taken back or restored.
+    virtual void announce(std::string_view text) = 0;
     // Shows a result in a box over the finished position; while it is open
     // nothing else can be used. True when the user closed it before this
     // returned (a modal box); otherwise the view calls

@@ -39,6 +39,7 @@ void GameControl::mnuStart_Click() {
     }
     if (state_.PlayerFirst == 0 && view_.isMenuChecked(MenuItem::mnuComputer)) {
         ComputerMove();
+        announce();
     }
     // In a two-player game with Second hand the other human holds black and
     // places the first stone.
@@ -65,6 +66,7 @@ void GameControl::Image3_Click(Cell Index) {
 
     state_.MoveCount += 1;
     view_.showStone(Index, pictureOfSide(side));
+    tellMove(side, Index);
     state_.History[state_.MoveCount] = Index;
     view_.setMenuEnabled(MenuItem::mnuBack, true);
     view_.setMenuEnabled(MenuItem::mnuComeback, false);
@@ -82,6 +84,7 @@ void GameControl::Image3_Click(Cell Index) {
     } else {
         state_.Side = static_cast<std::int16_t>(1 - side);
     }
+    announce();
 }
 
 void GameControl::ComputerMove() {
@@ -99,6 +102,7 @@ void GameControl::ComputerMove() {
 
     state_.MoveCount += 1;
     view_.showStone(cell, pictureOfSide(1));
+    tellMove(1, cell);
     state_.History[state_.MoveCount] = cell;
     state_.position.placeStone(cell, 1);
 
@@ -112,8 +116,30 @@ void GameControl::ComputerMove() {
 void GameControl::endGame(const char* message) {
     playing_ = false;
     resultShown_ = true;
+    // The last stone is heard before the result box opens over it.
+    announce();
     if (view_.showMessage(message)) {
         closeResult();
+    }
+}
+
+void GameControl::tellMove(int side, Cell cell) {
+    if (!announcement_.empty()) {
+        announcement_.append(MoveSeparator);
+    }
+    if (view_.isMenuChecked(MenuItem::mnuComputer)) {
+        announcement_.append(side == 0 ? YouPlayedWords : ComputerPlayedWords);
+    } else {
+        announcement_.append(pictureOfSide(side) == StonePicture::Black ? BlackPlayedWords
+                                                                        : WhitePlayedWords);
+    }
+    announcement_.appendPlace(cell);
+}
+
+void GameControl::announce() {
+    if (!announcement_.empty()) {
+        view_.announce(announcement_.view());
+        announcement_.clear();
     }
 }
 

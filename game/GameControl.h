@@ -6,6 +6,7 @@
 #include "BoardView.h"
 #include "GameState.h"
 #include "RandomSource.h"
+#include "SpokenText.h"
 
 namespace corvella {
 
@@ -62,10 +63,16 @@ private:
     bool canTakeBack() const;
     void removeStone(int cell);
     void restoreStone(int cell, int side);
+    // Adds "who placed a stone where" to the command's announcement.
+    void tellMove(int side, Cell cell);
+    // Passes the command's announcement to the view, once per command, so
+    // that a stone and the computer's reply are heard together.
+    void announce();
 
     GameState state_;
     BoardView& view_;
     RandomSource& random_;
+    SpokenText announcement_;
     bool resultShown_ = false;
     bool playing_ = false;
 };

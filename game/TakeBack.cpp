@@ -10,6 +10,8 @@ namespace corvella {
 // taken away.
 
 void GameControl::removeStone(int cell) {
+    announcement_.append(announcement_.empty() ? TakenBackWords : CellSeparator);
+    announcement_.appendPlace(static_cast<Cell>(cell));
     state_.position.removeStone(cell);
     view_.showBlank(cell);
     state_.MoveCount -= 1;
@@ -18,6 +20,10 @@ void GameControl::removeStone(int cell) {
 void GameControl::restoreStone(int cell, int side) {
     state_.position.placeStone(cell, side);
     view_.showStone(cell, pictureOfSide(side));
+    if (announcement_.empty()) {
+        announcement_.append(RestoredWords);
+    }
+    tellMove(side, static_cast<Cell>(cell));
 }
 
 // Against the computer a take-back removes its reply and the user's stone
@@ -51,6 +57,7 @@ void GameControl::mnuBack_Click() {
     if (!canTakeBack()) {
         view_.setMenuEnabled(MenuItem::mnuBack, false);
     }
+    announce();
 }
 
 void GameControl::mnuComeback_Click() {
@@ -73,6 +80,7 @@ void GameControl::mnuComeback_Click() {
     if (state_.RedoCount == 0) {
         view_.setMenuEnabled(MenuItem::mnuComeback, false);
     }
+    announce();
 }
 
 } // namespace corvella

@@ -3,6 +3,8 @@
 
 #include "BoardForm.h"
 
+#include "AccessibleWidgets.h"
+#include "Announcer.h"
 #include "BundledFonts.h"
 #include "CellWidget.h"
 #include "HelpPage.h"
@@ -10,11 +12,13 @@
 #include "ProgramIcon.h"
 #include "ResultBox.h"
 #include "ScaledPictures.h"
+#include "SpokenText.h"
 #include "Version.h"
 #include "WindowGeometry.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 
@@ -22,6 +26,7 @@ namespace corvella {
 
 BoardForm::BoardForm(RandomSource* random)
     : game_(*this, random != nullptr ? *random : clockRandom_) {
+    installAccessibleWidgets();
     loadBundledFonts();
     // The window was made before the fonts: take them now rather than when
     // the event loop delivers the change, so that nothing is measured in the
@@ -48,8 +53,12 @@ BoardForm::BoardForm(RandomSource* random)
     lblHelp_->setText(QString::fromStdString(helpText()));
     for (int i = 0; i < CellCount; ++i) {
         cells_[static_cast<std::size_t>(i)] = new CellWidget(
-            i, boardArea_, [this](int index) { game_.Image3_Click(static_cast<Cell>(index)); });
+            i, boardArea_, [this](int index) { game_.Image3_Click(static_cast<Cell>(index)); },
+            [this](int index, const QKeyEvent& event) { return cellKey(index, event); });
     }
+    // Tab reaches the board at its centre point until a cell has been reached.
+    cell(CellCount / 2)->setFocusPolicy(Qt::TabFocus);
+    announcer_ = new Announcer(boardArea_);
     lblHelp_->raise();
     game_.Ini();
 }
@@ -79,12 +88,21 @@ const QPixmap& BoardForm::stonePicture(StonePicture picture) const {
     return Image1_[static_cast<std::size_t>(picture)];
 }
 
+void BoardForm::setCellName(int cell, std::optional<StonePicture> stone) {
+    const SpokenText name = cellName(static_cast<Cell>(cell), stone);
+    cells_.at(static_cast<std::size_t>(cell))
+        ->setAccessibleName(
+            QString::fromUtf8(name.view().data(), static_cast<qsizetype>(name.view().size())));
+}
+
 void BoardForm::showBlank(int cell) {
     cells_.at(static_cast<std::size_t>(cell))->setPicture(nullptr);
+    setCellName(cell, std::nullopt);
 }
 
 void BoardForm::showStone(int cell, StonePicture picture) {
     cells_.at(static_cast<std::size_t>(cell))->setPicture(&stonePicture(picture));
+    setCellName(cell, picture);
 }
 
 void BoardForm::setCellEnabled(int cell, bool enabled) {
@@ -109,6 +127,65 @@ void BoardForm::hideHelp() {
 
 void BoardForm::munHelp_Click() {
     lblHelp_->show();
+}
+
+bool BoardForm::hidesHelp(const QKeyEvent& event) const {
+    const bool hidingKey = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
+                           event.key() == Qt::Key_Space || event.key() == Qt::Key_Escape;
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return lblHelp_->isVisible() && hidingKey && held == Qt::NoModifier;
+}
+
+void BoardForm::keyPressEvent(QKeyEvent* event) {
+    if (hidesHelp(*event)) {
+        hideHelp();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool BoardForm::cellKey(int index, const QKeyEvent& event) {
+    if (hidesHelp(event)) {
+        return false;
+    }
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    int row = rowOf(index);
+    int column = columnOf(index);
+    switch (event.key()) {
+    case Qt::Key_Left:
+        column -= 1;
+        break;
+    case Qt::Key_Right:
+        column += 1;
+        break;
+    case Qt::Key_Up:
+        row -= 1;
+        break;
+    case Qt::Key_Down:
+        row += 1;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        cell(index)->press();
+        return true;
+    default:
+        return false;
+    }
+    if (row >= 0 && row < BoardSize && column >= 0 && column < BoardSize) {
+        CellWidget* next = cell(row * BoardSize + column);
+        next->setFocusPolicy(Qt::TabFocus);
+        cell(index)->setFocusPolicy(Qt::NoFocus);
+        next->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+void BoardForm::announce(std::string_view text) {
+    announcer_->announce(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 bool BoardForm::showMessage(std::string_view text) {

@@ -11,12 +11,14 @@
 #include <QPixmap>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
 
 namespace corvella {
 
+class Announcer;
 class CellWidget;
 class HelpPage;
 
@@ -45,15 +47,25 @@ public:
     bool isMenuChecked(MenuItem item) const override;
     void setMenuChecked(MenuItem item, bool checked) override;
     void hideHelp() override;
+    void announce(std::string_view text) override;
     bool showMessage(std::string_view text) override;
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createMenus();
     void loadPictures();
     void munHelp_Click();
+    void setCellName(int cell, std::optional<StonePicture> stone);
+    // The keys of the focused cell: the arrows move the focus to the next
+    // cell, stopping at the edges; Space and Return click the cell, unless
+    // the help page covers it.
+    bool cellKey(int cell, const QKeyEvent& event);
+    // Whether `event` hides the help page: Return, Space or Escape while the
+    // page is shown.
+    bool hidesHelp(const QKeyEvent& event) const;
 
     ClockSeededRandom clockRandom_;
     GameControl game_;
@@ -61,6 +73,7 @@ private:
     QLabel* board_ = nullptr;
     QWidget* boardArea_ = nullptr;
     HelpPage* lblHelp_ = nullptr;
+    Announcer* announcer_ = nullptr;
     std::array<CellWidget*, CellCount> cells_{};
     std::array<QAction*, MenuItemCount> items_{};
 };

@@ -11,12 +11,14 @@
 
 namespace corvella {
 
-CellWidget::CellWidget(int index, QWidget* parent, std::function<void(int)> onClick)
-    : QWidget(parent), index_(index), onClick_(std::move(onClick)) {
+CellWidget::CellWidget(int index, QWidget* parent, std::function<void(int)> onClick,
+                       std::function<bool(int, const QKeyEvent&)> onKey)
+    : QWidget(parent), index_(index), onClick_(std::move(onClick)), onKey_(std::move(onKey)) {
     setObjectName(QStringLiteral("Image3_%1").arg(index));
     // Transparent: the board picture shows wherever the stone does not.
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(cellRect(index));
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void CellWidget::setPicture(const QPixmap* picture) {
@@ -26,9 +28,20 @@ void CellWidget::setPicture(const QPixmap* picture) {
     }
 }
 
+void CellWidget::press() {
+    if (isEnabled()) {
+        onClick_(index_);
+    }
+}
+
 void CellWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
     if (picture_ != nullptr) {
-        QPainter(this).drawPixmap(0, 0, *picture_);
+        painter.drawPixmap(0, 0, *picture_);
+    }
+    if (focusFrame_ && hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 
@@ -37,9 +50,40 @@ void CellWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void CellWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (click_.release(event, rect()) && isEnabled()) {
-        onClick_(index_);
+    if (click_.release(event, rect())) {
+        press();
     }
+}
+
+void CellWidget::keyPressEvent(QKeyEvent* event) {
+    if (!onKey_(index_, *event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// Tab, Backtab and the arrow keys (Other) bring the frame; coming back from
+// a menu or another window keeps it as it was.
+void CellWidget::focusInEvent(QFocusEvent* event) {
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::OtherFocusReason:
+        focusFrame_ = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        break;
+    default:
+        focusFrame_ = false;
+    }
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CellWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace corvella

@@ -17,25 +17,41 @@ namespace corvella {
 // pictures and reports a click (press and release on it) while enabled.
 // Enabled and disabled cells look the same: the picture is drawn as it is,
 // never greyed.
+//
+// The board takes one place in the focus chain: the cell last reached by
+// keys has Tab focus, the others none, so a click never focuses a cell.
+// A cell reached by keys shows a dotted frame; one that got the focus only
+// because its window became active does not.
 class CellWidget : public QWidget {
 public:
-    CellWidget(int index, QWidget* parent, std::function<void(int)> onClick);
+    // `onKey` sees each key pressed on the cell first and says whether it
+    // used it; keys it leaves go on to the window.
+    CellWidget(int index, QWidget* parent, std::function<void(int)> onClick,
+               std::function<bool(int, const QKeyEvent&)> onKey);
 
     // Shows the picture, which must outlive the cell; nullptr shows blank.
     void setPicture(const QPixmap* picture);
     const QPixmap* picture() const { return picture_; }
     int index() const { return index_; }
+    // A click by other means than the mouse (a key, assistive technology):
+    // reported while the cell is enabled.
+    void press();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int index_;
     const QPixmap* picture_ = nullptr;
     PressReleaseClick click_;
     std::function<void(int)> onClick_;
+    std::function<bool(int, const QKeyEvent&)> onKey_;
+    bool focusFrame_ = false;
 };
 
 } // namespace corvella

@@ -3,7 +3,8 @@
 
 // What the page reaches of the C++: game control, driving a BoardView that
 // the page implements in JavaScript; the menu design, the help text and the
-// result box's button, which the page shows as the window does; and the
+// result box's button, which the page shows as the window does; the cells'
+// accessible names; and the
 // computer's choice on a drawn position for checks against the native engine;
 // and the window's geometry, which the page lays itself out by.
 #include "BoardPicture.h"
@@ -12,10 +13,12 @@
 #include "HelpText.h"
 #include "MenuDesign.h"
 #include "ResultMessages.h"
+#include "SpokenText.h"
 #include "WindowGeometry.h"
 
 #include <emscripten/bind.h>
 
+#include <optional>
 #include <string>
 
 namespace corvella {
@@ -45,6 +48,7 @@ struct ScriptBoardView : wrapper<BoardView> {
         call<void>("setMenuChecked", item, checked);
     }
     void hideHelp() override { call<void>("hideHelp"); }
+    void announce(std::string_view text) override { call<void>("announce", std::string(text)); }
     bool showMessage(std::string_view text) override {
         return call<bool>("showMessage", std::string(text));
     }
@@ -104,10 +108,10 @@ val windowGeometry() {
     return geometry;
 }
 
-// A cell clicked in the page. The number comes from JavaScript as it is: one
-// that is not a whole number from 0 to 224 is refused with a RangeError and
-// plays nothing, rather than being narrowed onto some other cell.
-void clickCell(GameControl& control, val cell) {
+// A cell number from JavaScript, taken as it comes: one that is not a whole
+// number from 0 to 224 is refused with a RangeError, rather than being
+// narrowed onto some other cell.
+Cell requireCell(val cell) {
     const bool isCellNumber = val::global("Number").call<bool>("isInteger", cell) &&
                               cell.as<double>() >= 0 && cell.as<double>() < CellCount;
     if (!isCellNumber) {
@@ -115,7 +119,22 @@ void clickCell(GameControl& control, val cell) {
             .new_(std::string("no cell: ") + val::global("String")(cell).as<std::string>())
             .throw_();
     }
-    control.Image3_Click(static_cast<Cell>(cell.as<int>()));
+    return static_cast<Cell>(cell.as<int>());
+}
+
+// A cell clicked in the page; a refused number plays nothing.
+void clickCell(GameControl& control, val cell) {
+    control.Image3_Click(requireCell(cell));
+}
+
+// A cell's accessible name; `picture` is 0 for a black stone, 1 for a white
+// one, and null for an empty cell.
+std::string accessibleCellName(val cell, val picture) {
+    std::optional<StonePicture> stone;
+    if (!picture.isNull() && !picture.isUndefined()) {
+        stone = picture.as<int>() == 0 ? StonePicture::Black : StonePicture::White;
+    }
+    return std::string(cellName(requireCell(cell), stone).view());
 }
 
 // Runs a menu item's command of game control. False for Help, which is the
@@ -172,6 +191,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::function("computerCells", &computerCells);
     emscripten::function("menuBar", &menuBar);
     emscripten::function("helpText", &helpText);
+    emscripten::function("cellName", &accessibleCellName);
     emscripten::function("windowGeometry", &windowGeometry);
     emscripten::constant("resultButton", std::string(ResultButton));
 }

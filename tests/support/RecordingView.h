@@ -37,6 +37,8 @@ public:
     };
     bool helpVisible = true;
     std::vector<std::string> messages;
+    // Everything announced to assistive technology, in order.
+    std::vector<std::string> announcements;
     // Every menu enable or disable, in order: "+mnuStart", "-mnuBack" ...
     std::vector<std::string> menuLog;
     std::function<void(const std::string&)> onMessage;
@@ -58,6 +60,7 @@ public:
     bool isMenuChecked(MenuItem item) const override { return checked.at(item); }
     void setMenuChecked(MenuItem item, bool on) override { checked[item] = on; }
     void hideHelp() override { helpVisible = false; }
+    void announce(std::string_view text) override { announcements.emplace_back(text); }
     bool showMessage(std::string_view text) override {
         messages.emplace_back(text);
         if (onMessage) {

@@ -33,6 +33,7 @@ public:
         checked[static_cast<std::size_t>(item)] = on;
     }
     void hideHelp() override {}
+    void announce(std::string_view) override {}
     bool showMessage(std::string_view) override { return true; }
 };
 

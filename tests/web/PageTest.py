@@ -505,6 +505,59 @@ class KeyboardOnly(PageCase):
         self.assertEqual(page.stone_count(), 0)
 
 
+class Announcements(PageCase):
+    """What a listener hears: each command's stones told through the live
+    region, the computer's reply with the user's stone."""
+
+    def announcement(self):
+        return self.page.script("return document.getElementById('announcement').textContent")
+
+    def test_the_live_region_names_each_cell_the_computer_took(self):
+        page = self.page
+        region = page.element('#announcement')
+        self.assertEqual([region.get_attribute('role'), region.get_attribute('aria-live')], ['status', 'polite'])
+        page.choose('mnuDifficulty', 'mnuLower')
+        page.choose('mnuGame', 'mnuStart')
+        self.assertEqual(self.announcement(), '')
+        chooser = random.Random(7)
+        replies = 0
+        while page.result() is None:
+            before = page.stones()
+            free = [cell for cell in range(225) if before[cell] is None]
+            cell = chooser.choice(sorted(free, key=lambda c: abs(c // 15 - 7) + abs(c % 15 - 7))[:12])
+            page.click_cell(cell)
+            heard = re.fullmatch(r'您下在第(\d+)行第(\d+)列(?:，电脑下在第(\d+)行第(\d+)列)?',
+                                 self.announcement())
+            self.assertIsNotNone(heard, self.announcement())
+            self.assertEqual((int(heard[1]) - 1) * 15 + int(heard[2]) - 1, cell)
+            if heard[3] is None:
+                self.assertIsNotNone(page.result(), 'the computer replied unheard')
+                break
+            taken = (int(heard[3]) - 1) * 15 + int(heard[4]) - 1
+            self.assertIsNone(before[taken])
+            self.assertEqual(page.stones()[taken], 'white')
+            self.assertEqual(page.element(f'.cell:nth-child({taken + 1})').get_attribute('aria-label'),
+                             f'第{heard[3]}行第{heard[4]}列 白子')
+            replies += 1
+        self.assertGreaterEqual(replies, 4)
+        page.close_result()
+
+    def test_take_back_and_restore_name_the_cells(self):
+        page = self.page
+        page.start_two_player_game()
+        page.click_cell(112)
+        self.assertEqual(self.announcement(), '黑方下在第8行第8列')
+        page.click_cell(113)
+        self.assertEqual(self.announcement(), '白方下在第8行第9列')
+        for _ in range(2):
+            page.choose('mnuMovement', 'mnuBack')
+            self.assertEqual(self.announcement(), '悔棋，拿走第8行第9列')
+            page.choose('mnuMovement', 'mnuComeback')
+            self.assertEqual(self.announcement(), '恢复，白方下在第8行第9列')
+        # Each text is a new line, so the same words said again are heard again.
+        self.assertEqual(page.script("return document.querySelectorAll('#announcement > p').length"), 1)
+
+
 def report_differences(ratio, difference):
     """Prints how many device pixels of the board differ from the composed
     pictures, and by how many steps at most: a figure, not a check."""

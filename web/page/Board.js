@@ -5,15 +5,16 @@
 // the module. Each shows blank or a stone; a disabled cell ignores clicks but
 // looks the same. The board takes one place in the tab order: Tab reaches
 // the cell last focused, the arrow keys move among the cells, and Space or
-// Return places a stone as a click does.
-const Holds = ['黑子', '白子'];
+// Return places a stone as a click does. Each cell is named by its place
+// and what it holds, in the module's words.
 const StoneClass = ['black', 'white'];
 const Steps = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
 
 export class Board {
-    // `geometry` is the module's windowGeometry().
-    constructor(element, geometry, click) {
+    // `geometry` is the module's windowGeometry(), `cellName` its cellName.
+    constructor(element, geometry, cellName, click) {
         const { boardSize, cellOrigin, cellPitch } = geometry;
+        this.cellName = cellName;
         this.side = boardSize;
         this.cells = [];
         this.enabled = new Array(boardSize * boardSize).fill(false);
@@ -65,23 +66,16 @@ export class Board {
         this.current = cell;
     }
 
-    // The accessible name: row and column counted from 1, and what it holds.
-    label(cell, holds) {
-        const row = Math.floor(cell / this.side) + 1;
-        const column = (cell % this.side) + 1;
-        this.cells[cell].setAttribute('aria-label', `第${row}行第${column}列 ${holds}`);
-    }
-
     showBlank(cell) {
         this.cells[cell].classList.remove(...StoneClass);
-        this.label(cell, '空');
+        this.cells[cell].setAttribute('aria-label', this.cellName(cell, null));
     }
 
     // `picture` 0 is the black stone, 1 the white.
     showStone(cell, picture) {
         this.cells[cell].classList.remove(...StoneClass);
         this.cells[cell].classList.add(StoneClass[picture]);
-        this.label(cell, Holds[picture]);
+        this.cells[cell].setAttribute('aria-label', this.cellName(cell, picture));
     }
 
     setEnabled(cell, enabled) {

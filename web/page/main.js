@@ -48,7 +48,8 @@ function startGame(corvella) {
     const help = new HelpPage(document.getElementById('help'), corvella.helpText(),
         geometry.helpLinePitch);
     const board = new Board(document.getElementById('cells'), geometry,
-        (cell) => control.Image3_Click(cell));
+        (cell, picture) => corvella.cellName(cell, picture), (cell) => control.Image3_Click(cell));
+    const announcement = document.getElementById('announcement');
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
         if (!control.chooseMenuItem(item)) {
             help.show();
@@ -65,6 +66,13 @@ function startGame(corvella) {
         isMenuChecked: (item) => menus.isChecked(item),
         setMenuChecked: (item, checked) => menus.setChecked(item, checked),
         hideHelp: () => help.hide(),
+        // A new line each time, so that the same words said again are
+        // heard again.
+        announce: (text) => {
+            const line = document.createElement('p');
+            line.textContent = text;
+            announcement.replaceChildren(line);
+        },
         showMessage: (text) => {
             result.show(text, client);
             return false;

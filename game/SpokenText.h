@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "BoardView.h"
+#include "Cell.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace corvella {
+
+// What assistive technology reads out: the names of the cells and the
+// announcement of what a command did to the board, in the style of the
+// window's own texts. The words stand here once for the window and the page.
+inline constexpr std::string_view EmptyCellWord = "空";
+inline constexpr std::string_view BlackStoneWord = "黑子";
+inline constexpr std::string_view WhiteStoneWord = "白子";
+// Who placed a stone: against the computer the user and the computer, between
+// two humans the colour's side.
+inline constexpr std::string_view YouPlayedWords = "您下在";
+inline constexpr std::string_view ComputerPlayedWords = "电脑下在";
+inline constexpr std::string_view BlackPlayedWords = "黑方下在";
+inline constexpr std::string_view WhitePlayedWords = "白方下在";
+// Take back and Restore, named by their menu captions: "悔棋，拿走第8行第9列、
+// 第8行第8列" and "恢复，您下在第8行第8列，电脑下在第8行第9列".
+inline constexpr std::string_view TakenBackWords = "悔棋，拿走";
+inline constexpr std::string_view RestoredWords = "恢复";
+// Between the moves of one announcement, and between the cells taken back.
+inline constexpr std::string_view MoveSeparator = "，";
+inline constexpr std::string_view CellSeparator = "、";
+
+// A short UTF-8 text of fixed capacity, so that announcing a move allocates
+// nothing. The longest text said (a restore of two moves, about 70 bytes)
+// is well inside it; anything past the capacity is cut at a whole word.
+class SpokenText {
+public:
+    static constexpr std::size_t Capacity = 160;
+
+    void append(std::string_view words);
+    // A cell's place, row and column counted from 1 from the top left:
+    // "第8行第8列".
+    void appendPlace(Cell cell);
+    void clear() { size_ = 0; }
+    bool empty() const { return size_ == 0; }
+    std::string_view view() const { return {text_.data(), size_}; }
+
+private:
+    void appendNumber(int number);
+
+    std::array<char, Capacity> text_{};
+    std::size_t size_ = 0;
+};
+
+// A cell's accessible name: its place and what it holds, "第8行第8列 空",
+// "第1行第15列 黑子".
+SpokenText cellName(Cell cell, std::optional<StonePicture> stone);
+
+} // namespace corvella

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SpokenText.h"
+#include "TestGame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corvella {
+namespace {
+
+using testing::TestGame;
+
+std::string place(Cell cell) {
+    SpokenText text;
+    text.appendPlace(cell);
+    return std::string(text.view());
+}
+
+TEST(CellName, TellsRowAndColumnFromOneAndWhatTheCellHolds) {
+    const struct {
+        Cell cell;
+        std::optional<StonePicture> stone;
+        const char* name;
+    } cases[] = {
+        {0, std::nullopt, "第1行第1列 空"},
+        {14, StonePicture::Black, "第1行第15列 黑子"},
+        {112, StonePicture::White, "第8行第8列 白子"},
+        {210, std::nullopt, "第15行第1列 空"},
+        {224, StonePicture::Black, "第15行第15列 黑子"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cellName(c.cell, c.stone).view(), c.name) << c.cell;
+    }
+}
+
+TEST(SpokenText, DropsWordsPastItsCapacityWhole) {
+    SpokenText text;
+    const std::string word = "第";
+    for (std::size_t i = 0; i < SpokenText::Capacity; ++i) {
+        text.append(word);
+    }
+    EXPECT_EQ(text.view().size(), SpokenText::Capacity / word.size() * word.size());
+    EXPECT_TRUE(text.view().ends_with(word));
+}
+
+// A user's stone and the computer's reply are one announcement, naming the
+// cells the board shows; a take-back names the cells emptied, last first, and
+// a restore the moves replayed.
+TEST(Announcement, AgainstTheComputerEachCommandIsOneTextNamingItsCells) {
+    TestGame game;
+    game.start();
+    EXPECT_TRUE(game.view.announcements.empty());
+
+    game.click(112);
+    const Cell reply = game.state().History[2];
+    ASSERT_EQ(game.view.pictures[reply], StonePicture::White);
+    game.control.mnuBack_Click();
+    game.control.mnuComeback_Click();
+
+    const std::vector<std::string> expected = {
+        "您下在第8行第8列，电脑下在" + place(reply),
+        "悔棋，拿走" + place(reply) + "、第8行第8列",
+        "恢复，您下在第8行第8列，电脑下在" + place(reply),
+    };
+    EXPECT_EQ(game.view.announcements, expected);
+}
+
+TEST(Announcement, TheComputersOpeningStoneIsAnnouncedAtStart) {
+    TestGame game({.secondHand = true});
+    game.start();
+    EXPECT_EQ(game.view.announcements, std::vector<std::string>{"电脑下在第8行第8列"});
+}
+
+TEST(Announcement, BetweenTwoHumansNamesEachStonesColour) {
+    TestGame game({.human = true});
+    game.start();
+    game.click(0);
+    game.click(16);
+    game.control.mnuBack_Click();
+    game.control.mnuComeback_Click();
+
+    const std::vector<std::string> expected = {
+        "黑方下在第1行第1列",
+        "白方下在第2行第2列",
+        "悔棋，拿走第2行第2列",
+        "恢复，白方下在第2行第2列",
+    };
+    EXPECT_EQ(game.view.announcements, expected);
+}
+
+// The winning stone is heard before the result box opens.
+TEST(Announcement, TheLastStoneIsAnnouncedBeforeTheResult) {
+    TestGame game({.human = true});
+    std::vector<std::string> heardBeforeResult;
+    game.view.onMessage = [&](const std::string&) { heardBeforeResult = game.view.announcements; };
+    game.start();
+    for (int column = 0; column < 4; ++column) {
+        game.click(column);
+        game.click(30 + column);
+    }
+    game.click(4);
+
+    ASSERT_EQ(game.view.messages, std::vector<std::string>{"您赢了!"});
+    ASSERT_FALSE(heardBeforeResult.empty());
+    EXPECT_EQ(heardBeforeResult.back(), "黑方下在第1行第5列");
+    EXPECT_EQ(game.view.announcements, heardBeforeResult);
+}
+
+TEST(Announcement, CommandsThatChangeNoStoneSayNothing) {
+    TestGame game;
+    game.click(0);
+    game.start();
+    game.click(112);
+    const std::size_t heard = game.view.announcements.size();
+
+    game.click(112);
+    game.click(-1);
+    game.control.mnuComeback_Click();
+    game.control.mnuClear_Click();
+    game.control.mnuBack_Click();
+
+    EXPECT_EQ(game.view.announcements.size(), heard);
+}
+
+} // namespace
+} // namespace corvella

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AccessibleWidgets.h"
+
+#include "Announcer.h"
+#include "CellWidget.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+namespace corvella {
+namespace {
+
+// A cell as a push button: its name says its place and stone, its state
+// whether it takes a stone now, and its press action clicks it.
+class AccessibleCell : public QAccessibleWidget {
+public:
+    explicit AccessibleCell(CellWidget* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+
+    // The click is queued: the game it plays may open the modal result box,
+    // and the caller is owed its answer first.
+    void doAction(const QString& actionName) override {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        QPointer<CellWidget> cell = static_cast<CellWidget*>(widget());
+        QMetaObject::invokeMethod(
+            cell,
+            [cell] {
+                if (cell) {
+                    cell->press();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+QAccessibleInterface* accessibleWidget(const QString&, QObject* object) {
+    if (auto* cell = dynamic_cast<CellWidget*>(object)) {
+        return new AccessibleCell(cell);
+    }
+    if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleWidgets() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleWidget);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace corvella
