@@ -12,7 +12,8 @@ RUN_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock-dev libbenchmark-dev openbox
     desktop-file-utils reuse clang-format clang libclang-rt-dev
     g++-mingw-w64-x86-64-posix wine wine64 emscripten chromium chromium-driver firefox-esr webkit2gtk-driver
-    python3-selenium python3-pil nginx-light apache2 nodejs)
+    python3-selenium python3-pil nginx-light apache2 nodejs
+    at-spi2-core python3-pyatspi dbus)
 # The page: built with emscripten, served by Python, pictured by Chromium.
 WEB_BUILD_PACKAGES=(cmake make emscripten)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" python3 chromium)

@@ -3,8 +3,10 @@
 
 #include "AccessibleWidgets.h"
 
+#include "AccessibleHelpPage.h"
 #include "Announcer.h"
 #include "CellWidget.h"
+#include "HelpPage.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -44,6 +46,9 @@ public:
 QAccessibleInterface* accessibleWidget(const QString&, QObject* object) {
     if (auto* cell = dynamic_cast<CellWidget*>(object)) {
         return new AccessibleCell(cell);
+    }
+    if (auto* page = dynamic_cast<HelpPage*>(object)) {
+        return new AccessibleHelpPage(page);
     }
     if (auto* announcer = dynamic_cast<Announcer*>(object)) {
         return new QAccessibleWidget(announcer, QAccessible::Notification);

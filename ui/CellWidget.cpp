@@ -5,6 +5,7 @@
 
 #include "CellGeometry.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -32,6 +33,19 @@ void CellWidget::press() {
     if (isEnabled()) {
         onClick_(index_);
     }
+}
+
+// The board's one Tab stop keeps the focus on Tab when it already had it
+// (given on the window's activation, without a frame): the key shows it.
+bool CellWidget::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && hasFocus() && !focusFrame_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            focusFrame_ = true;
+            update();
+        }
+    }
+    return QWidget::event(event);
 }
 
 void CellWidget::paintEvent(QPaintEvent*) {

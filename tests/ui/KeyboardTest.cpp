@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CellGeometry.h"
+#include "CellWidget.h"
 #include "WindowTest.h"
 
 #include <QMenu>
@@ -110,6 +112,42 @@ TEST_F(Keyboard, HelpHasNoAccessKeyAndDisabledItemsIgnoreTheirs) {
     settle();
     EXPECT_TRUE(form.menuItem(MenuItem::mnuFirst)->isChecked());
     EXPECT_FALSE(form.menuItem(MenuItem::mnuAfter)->isChecked());
+}
+
+// The smallest rectangle holding every pixel in which the two pictures differ.
+QRect differingArea(const QImage& a, const QImage& b) {
+    QRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return area;
+}
+
+// A click places a stone and focuses no cell. Tab reaches the board's centre
+// cell, whose dotted frame is all that changes on screen, and the arrows take
+// the frame along.
+TEST_F(Keyboard, OnlyKeysGiveACellItsFocusFrame) {
+    form.menuItem(MenuItem::mnuStart)->trigger();
+    QTest::mouseClick(form.cell(0), Qt::LeftButton);
+    ASSERT_EQ(form.game().state().MoveCount, 2);
+    ASSERT_NE(form.game().state().History[2], 112);
+    EXPECT_FALSE(form.cell(0)->hasFocus());
+    const QImage unfocused = form.boardArea()->grab().toImage();
+
+    type("Tab");
+    ASSERT_TRUE(waitFor([&] { return form.cell(112)->hasFocus(); }));
+    const QRect framed = differingArea(unfocused, form.boardArea()->grab().toImage());
+    EXPECT_FALSE(framed.isEmpty());
+    EXPECT_TRUE(cellRect(112).contains(framed)) << framed.x() << "," << framed.y();
+
+    type("Down");
+    ASSERT_TRUE(waitFor([&] { return form.cell(127)->hasFocus(); }));
+    const QRect moved = differingArea(unfocused, form.boardArea()->grab().toImage());
+    EXPECT_EQ(moved, framed.translated(0, cellRect(127).y() - cellRect(112).y()));
 }
 
 } // namespace

@@ -1,0 +1,278 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The window as assistive technology meets it: read and played through the
+desktop's accessibility bus (AT-SPI, what the Orca screen reader reads), and
+played with real key events (XTEST) alone.
+
+Usage: DesktopAccessTest.py CORVELLA HELP_TEXT_H [unittest arguments]
+Run it in a D-Bus session on an X display with a window manager, e.g.
+dbus-run-session -- xvfb-run -a WithOpenbox.sh DesktopAccessTest.py ...
+"""
+
+import os
+import random
+import re
+import subprocess
+import sys
+import time
+import unittest
+from pathlib import Path
+
+import pyatspi
+from gi.repository import GLib
+
+CORVELLA = None
+HELP_TEXT_H = None
+RESULTS = ['您赢了!', '您输了!', '和棋']
+MOVE = re.compile(r'(您|电脑|黑方|白方)下在第(\d+)行第(\d+)列')
+
+
+def help_lines():
+    """The help page's lines as the program's source holds them."""
+    source = HELP_TEXT_H.read_text(encoding='utf-8')
+    block = source[source.index('HelpLines[] = {'):source.index('};')]
+    return re.findall(r'^\s*"(.*)",$', block, re.MULTILINE)
+
+
+def cell_of(row, column):
+    return (int(row) - 1) * 15 + int(column) - 1
+
+
+def states(accessible):
+    return set(accessible.getState().getStates())
+
+
+class Desktop:
+    """The running window on the accessibility bus, with the announcements
+    it makes, in order."""
+
+    def __init__(self):
+        self.announcements = []
+        self.alerts = []
+        self.listener = self.hear
+        pyatspi.Registry.registerEventListener(self.listener, 'object:property-change:accessible-name',
+                                               'object:state-changed:showing', 'window:activate')
+        self.process = subprocess.Popen([str(CORVELLA)],
+                                        env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'))
+        self.application = self.wait(self.find_application, 'the window on the accessibility bus')
+        self.frame = self.wait(lambda: self.child(self.application, pyatspi.ROLE_FRAME), 'the frame')
+        self.board = self.child(self.frame, pyatspi.ROLE_FILLER)
+        self.cells = [child for child in self.board if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        self.help = self.child(self.board, pyatspi.ROLE_LABEL)
+        self.menubar = self.child(self.frame, pyatspi.ROLE_MENU_BAR)
+        # Until the window has the keyboard.
+        self.wait(lambda: pyatspi.STATE_ACTIVE in states(self.frame), 'the window active')
+
+    def quit(self):
+        pyatspi.Registry.deregisterEventListener(self.listener, 'object:property-change:accessible-name',
+                                                 'object:state-changed:showing', 'window:activate')
+        self.process.terminate()
+        self.process.wait(10)
+
+    def hear(self, event):
+        # Menus and boxes that have closed since the event was sent are gone.
+        try:
+            role = event.source.getRole()
+        except GLib.Error:
+            return
+        if role == pyatspi.ROLE_NOTIFICATION and event.type == 'object:state-changed:showing':
+            self.announcements.append(event.source.name)
+        elif role == pyatspi.ROLE_ALERT and event.type in ('object:state-changed:showing', 'window:activate'):
+            self.alerts.append(event.source)
+
+    @staticmethod
+    def pump(seconds=0.05):
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    def wait(self, condition, what, timeout=10):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            self.pump()
+            value = condition()
+            if value:
+                return value
+        raise AssertionError(f'waited {timeout} s for {what}')
+
+    def find_application(self):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.get_process_id() == self.process.pid:
+                return application
+        return None
+
+    @staticmethod
+    def child(parent, role):
+        return next((child for child in parent if child is not None and child.getRole() == role), None)
+
+    @staticmethod
+    def find(parent, role, name=None, depth=6):
+        if parent.getRole() == role and (name is None or parent.name == name):
+            return parent
+        if depth == 0:
+            return None
+        for child in parent:
+            found = child and Desktop.find(child, role, name, depth - 1)
+            if found:
+                return found
+        return None
+
+    @staticmethod
+    def press(accessible):
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index('Press'))
+
+    def names(self):
+        return [cell.name for cell in self.cells]
+
+    def stones(self):
+        return sum(not name.endswith(' 空') for name in self.names())
+
+    def alert(self):
+        """The open result box, or None."""
+        return self.find(self.application, pyatspi.ROLE_ALERT, depth=2)
+
+    def alert_text(self, alert):
+        return next(label.name for label in alert if label.getRole() == pyatspi.ROLE_LABEL and label.name)
+
+    def focused_cell(self):
+        return next((i for i, cell in enumerate(self.cells) if pyatspi.STATE_FOCUSED in states(cell)), None)
+
+    def keys(self, *keys):
+        subprocess.run(['xdotool', 'key', '--delay', '40', *keys], check=True)
+        self.pump(0.2)
+
+
+class DesktopCase(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop()
+
+    def tearDown(self):
+        self.desktop.quit()
+
+
+class ThroughTheAccessibilityBus(DesktopCase):
+    def test_cells_are_named_push_buttons_that_take_stones_only_in_a_game(self):
+        desktop = self.desktop
+        self.assertEqual(len(desktop.cells), 225)
+        self.assertEqual(desktop.cells[0].name, '第1行第1列 空')
+        self.assertEqual(desktop.cells[224].name, '第15行第15列 空')
+        self.assertNotIn(pyatspi.STATE_ENABLED, states(desktop.cells[112]))
+        desktop.press(desktop.cells[112])
+        desktop.pump(0.3)
+        self.assertEqual(desktop.stones(), 0)
+        desktop.press(desktop.find(desktop.menubar, pyatspi.ROLE_MENU_ITEM, '开始(S)'))
+        desktop.wait(lambda: pyatspi.STATE_ENABLED in states(desktop.cells[112]), 'the cells enabled')
+
+    def test_help_page_reads_as_its_text_line_by_line(self):
+        desktop = self.desktop
+        self.assertEqual(desktop.help.name, '游戏帮助')
+        text = desktop.help.queryText()
+        self.assertEqual(text.getText(0, -1).split('\n'), help_lines())
+        self.assertEqual(len(help_lines()), 23)
+        # A screen reader reads it by line.
+        line = text.getTextAtOffset(text.getText(0, -1).index('●本页面'), pyatspi.TEXT_BOUNDARY_LINE_START)
+        self.assertEqual(line[0].rstrip('\n'), '●本页面单击后隐藏.')
+
+    def test_a_whole_game_against_the_computer_told_by_its_announcements(self):
+        """Each press is answered by one announcement naming the user's cell
+        and the computer's, which the board then shows; the result comes as
+        an alert."""
+        desktop = self.desktop
+        desktop.press(desktop.find(desktop.menubar, pyatspi.ROLE_MENU_ITEM, '开始(S)'))
+        desktop.wait(lambda: pyatspi.STATE_ENABLED in states(desktop.cells[112]), 'the cells enabled')
+        chooser = random.Random(25)
+        replies = 0
+        while not desktop.alerts:
+            names = desktop.names()
+            free = [i for i, name in enumerate(names) if name.endswith(' 空')]
+            cell = chooser.choice(sorted(free, key=lambda c: abs(c // 15 - 7) + abs(c % 15 - 7))[:10])
+            heard = len(desktop.announcements)
+            desktop.press(desktop.cells[cell])
+            announcement = desktop.wait(lambda: desktop.announcements[heard:], 'an announcement')
+            self.assertEqual(len(announcement), 1, announcement)
+            moves = MOVE.findall(announcement[0])
+            self.assertEqual(moves[0][0], '您')
+            self.assertEqual(cell_of(*moves[0][1:]), cell)
+            self.assertEqual(desktop.cells[cell].name, names[cell].replace('空', '黑子'))
+            if len(moves) == 1:
+                break
+            who, row, column = moves[1]
+            self.assertEqual(who, '电脑')
+            taken = cell_of(row, column)
+            self.assertTrue(names[taken].endswith(' 空'))
+            self.assertEqual(desktop.cells[taken].name, f'第{row}行第{column}列 白子')
+            replies += 1
+        self.assertGreaterEqual(replies, 4)
+        alert = desktop.wait(desktop.alert, 'the result box')
+        desktop.wait(lambda: desktop.alerts, 'the result box announced as an alert')
+        self.assertIn(desktop.alert_text(alert), RESULTS)
+        desktop.press(desktop.find(alert, pyatspi.ROLE_PUSH_BUTTON, '确定'))
+        desktop.wait(lambda: desktop.stones() == 0, 'the board cleared')
+
+
+class ByKeysAlone(DesktopCase):
+    """Real key events through XTEST: Tab reaches the board, the arrows move
+    among its cells, Space or Return places a stone, and a key hides the help
+    page."""
+
+    def arrow_to(self, cell):
+        here = self.desktop.focused_cell()
+        rows, columns = cell // 15 - here // 15, cell % 15 - here % 15
+        self.desktop.keys(*(['Down' if rows > 0 else 'Up'] * abs(rows)),
+                          *(['Right' if columns > 0 else 'Left'] * abs(columns)))
+
+    def test_a_two_player_game_by_keys_alone(self):
+        desktop = self.desktop
+        self.assertIn(pyatspi.STATE_SHOWING, states(desktop.help))
+        desktop.keys('Escape')
+        self.assertNotIn(pyatspi.STATE_SHOWING, states(desktop.help))
+        desktop.keys('alt+e', 'h', 'alt+g', 's')
+        desktop.wait(lambda: pyatspi.STATE_ENABLED in states(desktop.cells[112]), 'the game started')
+        desktop.keys('Tab')
+        self.assertEqual(desktop.focused_cell(), 112)
+        # The arrows stop at the board's edges.
+        self.arrow_to(0)
+        desktop.keys('Up', 'Left')
+        self.assertEqual(desktop.focused_cell(), 0)
+        five = [112, 127, 113, 128, 114, 129, 115, 130, 116]
+        for move, cell in enumerate(five):
+            self.arrow_to(cell)
+            self.assertEqual(desktop.focused_cell(), cell)
+            desktop.keys('space' if move % 2 else 'Return')
+            desktop.wait(lambda: desktop.stones() == move + 1, f'stone {move + 1}')
+        alert = desktop.wait(desktop.alert, 'the result box')
+        self.assertEqual(desktop.alert_text(alert), '您赢了!')
+        desktop.keys('Return')
+        desktop.wait(lambda: desktop.alert() is None, 'the result box closed')
+        desktop.wait(lambda: desktop.stones() == 0, 'the board cleared')
+
+    def test_return_space_and_escape_hide_the_help_page_also_over_a_game(self):
+        desktop = self.desktop
+        for key in ['Escape', 'space', 'Return']:
+            self.assertIn(pyatspi.STATE_SHOWING, states(desktop.help), key)
+            desktop.keys(key)
+            self.assertNotIn(pyatspi.STATE_SHOWING, states(desktop.help), key)
+            # Help is the game menu's third item and has no access key.
+            desktop.keys('alt+g', 'Down', 'Down', 'Return')
+        desktop.keys('Escape', 'alt+e', 'h', 'alt+g', 's', 'Tab')
+        self.assertEqual(desktop.focused_cell(), 112)
+        # Start is disabled now: Help is the second item that can be chosen.
+        desktop.keys('alt+g', 'Down', 'Return')
+        self.assertIn(pyatspi.STATE_SHOWING, states(desktop.help))
+        self.assertEqual(desktop.focused_cell(), 112)
+        desktop.keys('space')
+        self.assertNotIn(pyatspi.STATE_SHOWING, states(desktop.help))
+        self.assertEqual(desktop.stones(), 0)
+        desktop.keys('space')
+        desktop.wait(lambda: desktop.stones() == 1, 'the stone placed once the page is gone')
+
+
+if __name__ == '__main__':
+    CORVELLA, HELP_TEXT_H = (Path(argument) for argument in sys.argv[1:3])
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AccessibleHelpPage.h"
+
+#include "HelpPage.h"
+#include "WindowGeometry.h"
+
+#include <QFontMetrics>
+
+namespace corvella {
+
+AccessibleHelpPage::AccessibleHelpPage(HelpPage* page)
+    : QAccessibleWidget(page, QAccessible::StaticText) {}
+
+void* AccessibleHelpPage::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibleHelpPage::pageText() const {
+    return static_cast<const HelpPage*>(widget())->text().replace(QStringLiteral("\r\n"),
+                                                                  QStringLiteral("\n"));
+}
+
+// Named by its heading, its first line with words; the rest is read through
+// the text itself.
+QString AccessibleHelpPage::text(QAccessible::Text kind) const {
+    if (kind != QAccessible::Name) {
+        return QAccessibleWidget::text(kind);
+    }
+    for (const QString& line : pageText().split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty()) {
+            return line.trimmed();
+        }
+    }
+    return {};
+}
+
+QString AccessibleHelpPage::text(int startOffset, int endOffset) const {
+    const QString all = pageText();
+    if (endOffset < 0 || endOffset > all.size()) {
+        endOffset = static_cast<int>(all.size());
+    }
+    startOffset = qBound(0, startOffset, endOffset);
+    return all.mid(startOffset, endOffset - startOffset);
+}
+
+int AccessibleHelpPage::characterCount() const {
+    return static_cast<int>(pageText().size());
+}
+
+QPoint AccessibleHelpPage::lineOrigin(int line) const {
+    return widget()->mapToGlobal(QPoint(0, line * HelpLinePitch));
+}
+
+QRect AccessibleHelpPage::characterRect(int offset) const {
+    const QString all = pageText();
+    if (offset < 0 || offset >= all.size()) {
+        return {};
+    }
+    const int line = static_cast<int>(all.left(offset).count(QLatin1Char('\n')));
+    const int lineStart = static_cast<int>(all.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+    const QFontMetrics metrics(widget()->font());
+    const int x = metrics.horizontalAdvance(all.mid(lineStart, offset - lineStart));
+    return {lineOrigin(line) + QPoint(x, 0),
+            QSize(metrics.horizontalAdvance(all.at(offset)), HelpLinePitch)};
+}
+
+int AccessibleHelpPage::offsetAtPoint(const QPoint& point) const {
+    const QPoint inPage = point - lineOrigin(0);
+    const QStringList lines = pageText().split(QLatin1Char('\n'));
+    const int line = inPage.y() / HelpLinePitch;
+    if (inPage.x() < 0 || inPage.y() < 0 || line >= lines.size()) {
+        return -1;
+    }
+    int offset = 0;
+    for (int i = 0; i < line; ++i) {
+        offset += static_cast<int>(lines[i].size()) + 1;
+    }
+    const QFontMetrics metrics(widget()->font());
+    int x = 0;
+    for (const QChar c : lines[line]) {
+        x += metrics.horizontalAdvance(c);
+        if (inPage.x() < x) {
+            return offset;
+        }
+        ++offset;
+    }
+    return -1;
+}
+
+QString AccessibleHelpPage::attributes(int offset, int* startOffset, int* endOffset) const {
+    // One run of plain text: no attributes anywhere.
+    (void)offset;
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+void AccessibleHelpPage::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+} // namespace corvella
