@@ -35,7 +35,7 @@ inline constexpr std::string_view CellSeparator = "、";
 
 // A short UTF-8 text of fixed capacity, so that announcing a move allocates
 // nothing. The longest text said (a restore of two moves, about 70 bytes)
-// is well inside it; anything past the capacity is cut at a whole word.
+// is well inside it; words that would not fit are left out whole.
 class SpokenText {
 public:
     static constexpr std::size_t Capacity = 160;
