@@ -23,6 +23,13 @@
 #include <QLayout>
 
 namespace corvella {
+namespace {
+
+QString qStringOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 BoardForm::BoardForm(RandomSource* random)
     : game_(*this, random != nullptr ? *random : clockRandom_) {
@@ -89,10 +96,8 @@ const QPixmap& BoardForm::stonePicture(StonePicture picture) const {
 }
 
 void BoardForm::setCellName(int cell, std::optional<StonePicture> stone) {
-    const SpokenText name = cellName(static_cast<Cell>(cell), stone);
     cells_.at(static_cast<std::size_t>(cell))
-        ->setAccessibleName(
-            QString::fromUtf8(name.view().data(), static_cast<qsizetype>(name.view().size())));
+        ->setAccessibleName(qStringOf(cellName(static_cast<Cell>(cell), stone).view()));
 }
 
 void BoardForm::showBlank(int cell) {
@@ -185,11 +190,11 @@ bool BoardForm::cellKey(int index, const QKeyEvent& event) {
 }
 
 void BoardForm::announce(std::string_view text) {
-    announcer_->announce(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    announcer_->announce(qStringOf(text));
 }
 
 bool BoardForm::showMessage(std::string_view text) {
-    ResultBox box(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), this);
+    ResultBox box(qStringOf(text), this);
     box.exec();
     activateWindow();
     return true;

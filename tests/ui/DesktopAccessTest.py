@@ -143,6 +143,12 @@ class Desktop:
     def focused_cell(self):
         return next((i for i, cell in enumerate(self.cells) if pyatspi.STATE_FOCUSED in states(cell)), None)
 
+    def wait_for_focus(self, cell):
+        self.wait(lambda: self.focused_cell() == cell, f'the focus on cell {cell}')
+
+    def help_showing(self):
+        return pyatspi.STATE_SHOWING in states(self.help)
+
     def keys(self, *keys):
         subprocess.run(['xdotool', 'key', '--delay', '40', *keys], check=True)
         self.pump(0.2)
@@ -226,24 +232,24 @@ class ByKeysAlone(DesktopCase):
         rows, columns = cell // 15 - here // 15, cell % 15 - here % 15
         self.desktop.keys(*(['Down' if rows > 0 else 'Up'] * abs(rows)),
                           *(['Right' if columns > 0 else 'Left'] * abs(columns)))
+        self.desktop.wait_for_focus(cell)
 
     def test_a_two_player_game_by_keys_alone(self):
         desktop = self.desktop
-        self.assertIn(pyatspi.STATE_SHOWING, states(desktop.help))
+        self.assertTrue(desktop.help_showing())
         desktop.keys('Escape')
-        self.assertNotIn(pyatspi.STATE_SHOWING, states(desktop.help))
+        desktop.wait(lambda: not desktop.help_showing(), 'the help page hidden')
         desktop.keys('alt+e', 'h', 'alt+g', 's')
         desktop.wait(lambda: pyatspi.STATE_ENABLED in states(desktop.cells[112]), 'the game started')
         desktop.keys('Tab')
-        self.assertEqual(desktop.focused_cell(), 112)
+        desktop.wait_for_focus(112)
         # The arrows stop at the board's edges.
         self.arrow_to(0)
-        desktop.keys('Up', 'Left')
-        self.assertEqual(desktop.focused_cell(), 0)
+        desktop.keys('Up', 'Left', 'Right')
+        desktop.wait_for_focus(1)
         five = [112, 127, 113, 128, 114, 129, 115, 130, 116]
         for move, cell in enumerate(five):
             self.arrow_to(cell)
-            self.assertEqual(desktop.focused_cell(), cell)
             desktop.keys('space' if move % 2 else 'Return')
             desktop.wait(lambda: desktop.stones() == move + 1, f'stone {move + 1}')
         alert = desktop.wait(desktop.alert, 'the result box')
@@ -255,19 +261,20 @@ class ByKeysAlone(DesktopCase):
     def test_return_space_and_escape_hide_the_help_page_also_over_a_game(self):
         desktop = self.desktop
         for key in ['Escape', 'space', 'Return']:
-            self.assertIn(pyatspi.STATE_SHOWING, states(desktop.help), key)
+            desktop.wait(desktop.help_showing, f'the help page shown before {key}')
             desktop.keys(key)
-            self.assertNotIn(pyatspi.STATE_SHOWING, states(desktop.help), key)
+            desktop.wait(lambda: not desktop.help_showing(), f'the help page hidden by {key}')
             # Help is the game menu's third item and has no access key.
             desktop.keys('alt+g', 'Down', 'Down', 'Return')
+        desktop.wait(desktop.help_showing, 'the help page shown')
         desktop.keys('Escape', 'alt+e', 'h', 'alt+g', 's', 'Tab')
-        self.assertEqual(desktop.focused_cell(), 112)
+        desktop.wait_for_focus(112)
         # Start is disabled now: Help is the second item that can be chosen.
         desktop.keys('alt+g', 'Down', 'Return')
-        self.assertIn(pyatspi.STATE_SHOWING, states(desktop.help))
-        self.assertEqual(desktop.focused_cell(), 112)
+        desktop.wait(desktop.help_showing, 'the help page shown over the game')
+        desktop.wait_for_focus(112)
         desktop.keys('space')
-        self.assertNotIn(pyatspi.STATE_SHOWING, states(desktop.help))
+        desktop.wait(lambda: not desktop.help_showing(), 'the help page hidden over the game')
         self.assertEqual(desktop.stones(), 0)
         desktop.keys('space')
         desktop.wait(lambda: desktop.stones() == 1, 'the stone placed once the page is gone')

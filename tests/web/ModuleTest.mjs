@@ -60,6 +60,7 @@ function recordingView() {
             [corvella.MenuItem.mnuComputer, true],
         ]),
         messages: [],
+        announcements: [],
     };
     const view = corvella.BoardView.implement({
         showBlank(cell) { state.pictures[cell] = null; },
@@ -69,6 +70,7 @@ function recordingView() {
         isMenuChecked(item) { return state.checked.get(item) === true; },
         setMenuChecked(item, on) { state.checked.set(item, on); },
         hideHelp() {},
+        announce(text) { state.announcements.push(text); },
         showMessage(text) { state.messages.push(text); return false; },
     });
     return { view, state };
@@ -102,6 +104,13 @@ function testTwoPlayerFiveWaitsForTheBox() {
             control.Image3_Click(cell);
         }
         assert.deepEqual(state.messages, ['您赢了!']);
+        // The module's words reach the page whole, in UTF-8.
+        assert.equal(state.announcements.length, 9);
+        assert.equal(state.announcements[1], '白方下在第2行第1列');
+        assert.equal(state.announcements[8], '黑方下在第1行第5列');
+        assert.equal(corvella.cellName(224, 1), '第15行第15列 白子');
+        assert.equal(corvella.cellName(0, null), '第1行第1列 空');
+        assert.throws(() => corvella.cellName(225, null), RangeError);
         assert.equal(control.resultShown(), true);
         assert.equal(stones(state), 9);
         control.closeResult();
