@@ -45,6 +45,7 @@ BoardForm::BoardForm(RandomSource* random)
 
     boardArea_ = new QWidget(this);
     boardArea_->setFixedSize(BoardPixels, BoardPixels);
+    boardArea_->setAccessibleName(qStringOf(BoardName));
     board_ = new QLabel(boardArea_);
     board_->setGeometry(0, 0, BoardPixels, BoardPixels);
     loadPictures();

@@ -194,6 +194,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::function("cellName", &accessibleCellName);
     emscripten::function("windowGeometry", &windowGeometry);
     emscripten::constant("resultButton", std::string(ResultButton));
+    emscripten::constant("boardName", std::string(BoardName));
 }
 
 } // namespace corvella

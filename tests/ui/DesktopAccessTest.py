@@ -165,6 +165,7 @@ class DesktopCase(unittest.TestCase):
 class ThroughTheAccessibilityBus(DesktopCase):
     def test_cells_are_named_push_buttons_that_take_stones_only_in_a_game(self):
         desktop = self.desktop
+        self.assertEqual(desktop.board.name, '棋盘')
         self.assertEqual(len(desktop.cells), 225)
         self.assertEqual(desktop.cells[0].name, '第1行第1列 空')
         self.assertEqual(desktop.cells[224].name, '第15行第15列 空')

@@ -761,6 +761,7 @@ class Accessibility(PageCase):
         titles = [name.strip() for role, name in tree if role == 'menuitem']
         self.assertEqual(titles[:5], ['游戏(G)', '先后(O)', '难度(D)', '动作(M)', '对手(E)'])
         self.assertIn(('menubar', 'Corvella'), tree)
+        self.assertIn(('group', '棋盘'), tree)
         self.assertTrue(any(role == 'StaticText' and name == '●本页面单击后隐藏.' for role, name in tree))
         self.two_player_game()
         for cell in FIVE[:-1]:

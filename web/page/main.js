@@ -47,7 +47,9 @@ function startGame(corvella) {
     let control = null;
     const help = new HelpPage(document.getElementById('help'), corvella.helpText(),
         geometry.helpLinePitch);
-    const board = new Board(document.getElementById('cells'), geometry,
+    const cells = document.getElementById('cells');
+    cells.setAttribute('aria-label', corvella.boardName);
+    const board = new Board(cells, geometry,
         (cell, picture) => corvella.cellName(cell, picture), (cell) => control.Image3_Click(cell));
     const announcement = document.getElementById('announcement');
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
