@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CellWidget.h"
+#include "HelpPage.h"
+#include "WindowGeometry.h"
+#include "WindowTest.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+namespace corvella {
+namespace {
+
+using AccessibleWidgets = testing::WindowTest;
+
+QAccessibleInterface* accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// A press through assistive technology is a click, delivered after the call
+// returns, and only while the cell is enabled.
+TEST_F(AccessibleWidgets, ACellIsAPushButtonWhosePressActionClicksIt) {
+    QAccessibleInterface* cell = accessible(form.cell(112));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Button);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("第8行第8列 空"));
+    EXPECT_TRUE(cell->state().disabled);
+    ASSERT_NE(cell->actionInterface(), nullptr);
+    ASSERT_TRUE(
+        cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.game().state().MoveCount, 0);
+
+    form.menuItem(MenuItem::mnuStart)->trigger();
+    EXPECT_FALSE(cell->state().disabled);
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form.game().state().MoveCount, 0) << "the press ran before its caller had its answer";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().state().MoveCount == 2; }));
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("第8行第8列 黑子"));
+    const Cell reply = form.game().state().History[2];
+    EXPECT_TRUE(
+        accessible(form.cell(reply))->text(QAccessible::Name).endsWith(QStringLiteral(" 白子")));
+}
+
+TEST_F(AccessibleWidgets, TheAnnouncerIsANotificationNamedByTheLastAnnouncement) {
+    form.menuItem(MenuItem::mnuStart)->trigger();
+    driver.clickCell(112);
+    QAccessibleInterface* board = accessible(form.boardArea());
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("棋盘"));
+    QAccessibleInterface* announcer = nullptr;
+    for (int i = 0; i < board->childCount(); ++i) {
+        if (board->child(i)->role() == QAccessible::Notification) {
+            announcer = board->child(i);
+        }
+    }
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_TRUE(announcer->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("您下在第8行第8列，电脑下在第")));
+    EXPECT_TRUE(announcer->rect().isEmpty());
+    EXPECT_FALSE(announcer->state().focusable);
+}
+
+// Each character's rectangle is where the page draws it, and the point in
+// its middle finds the same character again.
+TEST_F(AccessibleWidgets, TheHelpPagesCharactersAreFoundWhereTheyAreDrawn) {
+    QAccessibleInterface* page = accessible(form.helpPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->role(), QAccessible::StaticText);
+    EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("游戏帮助"));
+    QAccessibleTextInterface* text = page->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    EXPECT_EQ(all.count(QLatin1Char('\n')), 22);
+
+    const int last = static_cast<int>(all.indexOf(QStringLiteral("●本页面")));
+    const QPoint origin = form.helpPage()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(text->characterRect(last).topLeft(), origin + QPoint(0, 22 * HelpLinePitch));
+    for (int offset :
+         {last, last + 1, last + 5, static_cast<int>(all.indexOf(QStringLiteral("游戏帮助")))}) {
+        const QRect rect = text->characterRect(offset);
+        EXPECT_FALSE(rect.isEmpty()) << offset;
+        EXPECT_EQ(text->offsetAtPoint(rect.center()), offset) << offset;
+    }
+    EXPECT_EQ(text->offsetAtPoint(origin + QPoint(-1, 0)), -1);
+    EXPECT_EQ(text->offsetAtPoint(origin + QPoint(0, 23 * HelpLinePitch)), -1);
+}
+
+} // namespace
+} // namespace corvella
