@@ -16,6 +16,7 @@ namespace corvella {
 // What assistive technology reads out: the names of the cells and the
 // announcement of what a command did to the board, in the style of the
 // window's own texts. The words stand here once for the window and the page.
+
 // The board, the group that holds the cells.
 inline constexpr std::string_view BoardName = "棋盘";
 inline constexpr std::string_view EmptyCellWord = "空";
