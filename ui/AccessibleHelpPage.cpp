@@ -20,9 +20,12 @@ void* AccessibleHelpPage::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
+QStringList AccessibleHelpPage::lines() const {
+    return static_cast<const HelpPage*>(widget())->lines();
+}
+
 QString AccessibleHelpPage::pageText() const {
-    return static_cast<const HelpPage*>(widget())->text().replace(QStringLiteral("\r\n"),
-                                                                  QStringLiteral("\n"));
+    return lines().join(QLatin1Char('\n'));
 }
 
 // Named by its heading, its first line with words; the rest is read through
@@ -31,7 +34,7 @@ QString AccessibleHelpPage::text(QAccessible::Text kind) const {
     if (kind != QAccessible::Name) {
         return QAccessibleWidget::text(kind);
     }
-    for (const QString& line : pageText().split(QLatin1Char('\n'))) {
+    for (const QString& line : lines()) {
         if (!line.trimmed().isEmpty()) {
             return line.trimmed();
         }
@@ -71,18 +74,18 @@ QRect AccessibleHelpPage::characterRect(int offset) const {
 
 int AccessibleHelpPage::offsetAtPoint(const QPoint& point) const {
     const QPoint inPage = point - lineOrigin(0);
-    const QStringList lines = pageText().split(QLatin1Char('\n'));
+    const QStringList shown = lines();
     const int line = inPage.y() / HelpLinePitch;
-    if (inPage.x() < 0 || inPage.y() < 0 || line >= lines.size()) {
+    if (inPage.x() < 0 || inPage.y() < 0 || line >= shown.size()) {
         return -1;
     }
     int offset = 0;
     for (int i = 0; i < line; ++i) {
-        offset += static_cast<int>(lines[i].size()) + 1;
+        offset += static_cast<int>(shown[i].size()) + 1;
     }
     const QFontMetrics metrics(widget()->font());
     int x = 0;
-    for (const QChar c : lines[line]) {
+    for (const QChar c : shown[line]) {
         x += metrics.horizontalAdvance(c);
         if (inPage.x() < x) {
             return offset;

@@ -35,6 +35,7 @@ public:
     void scrollToSubstring(int, int) override {}
 
 private:
+    QStringList lines() const;
     QString pageText() const;
     // The top-left corner of a line's first character, in the page.
     QPoint lineOrigin(int line) const;

@@ -29,6 +29,13 @@ QString qStringOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Ctrl, Alt or Meta held: the key is a command for someone else (the menus,
+// the desktop), never the board's. Shift alone leaves it the board's.
+bool commandModifierHeld(const QKeyEvent& event) {
+    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) !=
+           Qt::NoModifier;
+}
+
 } // namespace
 
 BoardForm::BoardForm(RandomSource* random)
@@ -138,9 +145,7 @@ void BoardForm::munHelp_Click() {
 bool BoardForm::hidesHelp(const QKeyEvent& event) const {
     const bool hidingKey = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
                            event.key() == Qt::Key_Space || event.key() == Qt::Key_Escape;
-    const Qt::KeyboardModifiers held =
-        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return lblHelp_->isVisible() && hidingKey && held == Qt::NoModifier;
+    return lblHelp_->isVisible() && hidingKey && !commandModifierHeld(event);
 }
 
 void BoardForm::keyPressEvent(QKeyEvent* event) {
@@ -152,10 +157,7 @@ void BoardForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool BoardForm::cellKey(int index, const QKeyEvent& event) {
-    if (hidesHelp(event)) {
-        return false;
-    }
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    if (hidesHelp(event) || commandModifierHeld(event)) {
         return false;
     }
     int row = rowOf(index);

@@ -28,13 +28,17 @@ QFont HelpPage::helpFont() {
     return font;
 }
 
+QStringList HelpPage::lines() const {
+    return text().split(QStringLiteral("\r\n"));
+}
+
 void HelpPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const int ascent = QFontMetrics(font()).ascent();
-    const QStringList lines = text().split(QStringLiteral("\r\n"));
-    for (int i = 0; i < lines.size(); ++i) {
-        painter.drawText(0, i * HelpLinePitch + ascent, lines[i]);
+    const QStringList shown = lines();
+    for (int i = 0; i < shown.size(); ++i) {
+        painter.drawText(0, i * HelpLinePitch + ascent, shown[i]);
     }
 }
 

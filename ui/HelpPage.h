@@ -20,6 +20,8 @@ public:
     // Chinese character, "●", "①" or ideographic space, as the text is laid
     // out for.
     static QFont helpFont();
+    // The text's lines, in the order they are drawn HelpLinePitch apart.
+    QStringList lines() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
