@@ -51,7 +51,7 @@ cmake --build build-fuzz -j"$jobs"
 echo "== Fuzz build: fuzzing"
 ctest --test-dir build-fuzz --output-on-failure
 
-echo "== Test-only tools from the npm registry (axe-core), as the lock file pins them"
+echo "== Test-only tools from the npm registry (axe-core, Lighthouse), as the lock file pins them"
 npm ci --prefix tests/web --no-audit --no-fund
 echo "== WebAssembly module and page (emscripten): configuring and building"
 scripts/build-web.sh build-web
