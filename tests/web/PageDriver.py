@@ -125,6 +125,25 @@ class PageDriver:
             'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': mobile})
         self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': touch})
 
+    # Chromium alone reports layout shifts (the Layout Instability API).
+    @property
+    def reports_layout_shifts(self):
+        return self.engine == 'chromium'
+
+    def layout_shift(self):
+        """The page's layout shifts since it started, added up as its
+        cumulative layout shift is: those within moments of an input left out."""
+        return self.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            let total = 0;
+            const add = (entries) => entries.forEach((e) => { total += e.hadRecentInput ? 0 : e.value; });
+            const observer = new PerformanceObserver((list) => add(list.getEntries()));
+            observer.observe({ type: 'layout-shift', buffered: true });
+            requestAnimationFrame(() => requestAnimationFrame(() => {
+                add(observer.takeRecords());
+                observer.disconnect();
+                done(total);
+            }));''')
+
     def stop_emulating(self):
         self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
         self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
@@ -315,6 +334,33 @@ class PageDriver:
     def wait_for_service_worker(self):
         """Until the service worker controls the page, as after a first visit."""
         self.wait(lambda d: self.script('return navigator.serviceWorker.controller !== null'))
+
+    def wait_for_active_service_worker(self):
+        """Until the page's service worker has been activated, whether or not
+        it has taken the page over."""
+        self.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready.then((r) => {
+                if (r.active.state === 'activated') {
+                    done();
+                } else {
+                    r.active.addEventListener('statechange', () => done());
+                }
+            });''')
+
+    def forget_offline_copy(self):
+        """Unregisters the origin's service workers and deletes its caches,
+        so that the next start is a first visit's."""
+        self.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.getRegistrations()
+                .then((all) => Promise.all(all.map((r) => r.unregister())))
+                .then(() => caches.keys())
+                .then((names) => Promise.all(names.map((name) => caches.delete(name))))
+                .then(() => done());''')
+
+    def cache_names(self):
+        """The names of the caches the page's origin holds."""
+        return self.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            caches.keys().then(done);''')
 
     def click_cell(self, cell):
         self.element(f'.cell:nth-child({cell + 1})').click()

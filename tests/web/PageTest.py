@@ -127,6 +127,31 @@ class StartUp(PageCase):
         self.assertEqual(self.page.script("return document.querySelector('#munHelp u')"), None)
 
 
+class StillStart(PageCase):
+    """The window stands in its place from the first paint on: nothing on
+    the page moves while it starts, on a desktop and on a phone."""
+
+    def setUp(self):
+        if not self.page.reports_layout_shifts:
+            self.skipTest(f'{ENGINE} reports no layout shifts')
+
+    def tearDown(self):
+        self.page.stop_emulating()
+
+    def test_the_page_starts_without_a_layout_shift(self):
+        page = self.page
+        for width, height, mobile in [(1280, 800, False), (360, 640, True)]:
+            with self.subTest(width=width, height=height):
+                page.emulate(width, height, mobile=mobile)
+                page.open()
+                page.forget_offline_copy()
+                page.open()
+                self.assertEqual(page.layout_shift(), 0)
+                place = page.script('''const r = document.getElementById('window').getBoundingClientRect();
+                    return [r.left, r.top];''')
+                self.assertEqual(place, [(width - 334) // 2, (height - 357) // 2])
+
+
 class Games(PageCase):
     def play_against_computer(self, level, close):
         page = self.page
@@ -851,7 +876,7 @@ class Offline(PageCase):
 class Update(PageCase):
     """A new version served from the same address while a game is open: the
     game finishes on its own version's files, a later start shows the new
-    version, and only Corvella's old cache is removed. Version B differs from
+    version, and only this copy's old caches are removed. Version B differs from
     A in its title and its white stone (B's is A's black one)."""
 
     @classmethod
@@ -866,7 +891,7 @@ class Update(PageCase):
         index = cls.version_b / 'index.html'
         index.write_text(index.read_text().replace('<title>Corvella ', '<title>B Corvella '))
         worker = cls.version_b / 'service-worker.js'
-        worker.write_text(re.sub(r'(const Cache = .*)[0-9a-f]{16}', r'\g<1>b0b0b0b0b0b0b0b0',
+        worker.write_text(re.sub(r"(const Version = ')[0-9a-f]{16}", r'\g<1>b0b0b0b0b0b0b0b0',
                                  worker.read_text()))
         cls.server = PageServer(cls.site)
         cls.page = PageDriver(cls.server.address, ENGINE, cls.width, cls.height)
@@ -876,17 +901,19 @@ class Update(PageCase):
         super().tearDownClass()
         shutil.rmtree(cls.folder)
 
-    def caches(self):
-        return self.page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
-            caches.keys().then(done);''')
-
     def test_an_open_game_keeps_its_version_and_a_later_start_shows_the_new_one(self):
         page = self.page
         page.wait_for_service_worker()
+        # Another app's cache, and two caches as an older Corvella named
+        # them: this copy's, holding its start page, and another copy's.
         page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
-            caches.open('another-app').then((c) => c.put('another', new Response('kept'))).then(done);''')
-        old_caches = [name for name in self.caches() if name.startswith('corvella-')]
+            const put = (name, address) => caches.open(name).then((c) => c.put(address, new Response('')));
+            Promise.all([put('another-app', 'another'), put('corvella-0000000000000000', location.href),
+                         put('corvella-1111111111111111', '/elsewhere/')]).then(done);''')
+        old_caches = [name for name in page.cache_names() if name.startswith('corvella ')]
         self.assertEqual(len(old_caches), 1)
+        self.assertRegex(old_caches[0], f'^corvella {re.escape(self.server.address)} [0-9a-f]{{16}}$')
+        new_cache = f'corvella {self.server.address} b0b0b0b0b0b0b0b0'
         self.two_player_game()
         page.click_cell(FIVE[0])
 
@@ -897,12 +924,12 @@ class Update(PageCase):
             page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
                 navigator.serviceWorker.getRegistration().then((r) => r.update()).then(done, done);''')
             try:
-                page.wait(lambda d: 'corvella-b0b0b0b0b0b0b0b0' in self.caches(), timeout=10)
+                page.wait(lambda d: new_cache in page.cache_names(), timeout=10)
                 break
             except TimeoutException:
                 pass
-        self.assertIn('corvella-b0b0b0b0b0b0b0b0', self.caches(), 'the new version never installed')
-        self.assertIn(old_caches[0], self.caches(), 'the open game\'s files were removed')
+        self.assertIn(new_cache, page.cache_names(), 'the new version never installed')
+        self.assertIn(old_caches[0], page.cache_names(), 'the open game\'s files were removed')
 
         # The game goes on, and its first white stone is drawn from A's files.
         for cell in FIVE[1:-1]:
@@ -923,10 +950,69 @@ class Update(PageCase):
             if page.driver.title.startswith('B '):
                 break
         self.assertEqual(page.driver.title, 'B Corvella 1.5')
-        names = self.caches()
+        names = page.cache_names()
         self.assertNotIn(old_caches[0], names)
-        self.assertIn('corvella-b0b0b0b0b0b0b0b0', names)
+        self.assertNotIn('corvella-0000000000000000', names)
+        self.assertIn(new_cache, names)
+        self.assertIn('corvella-1111111111111111', names)
         self.assertIn('another-app', names)
+
+
+class TwoCopies(PageCase):
+    """Two versions of the page under two sub-paths of one site, as a site
+    that keeps an older one beside the newer: each keeps its own offline
+    cache. The second differs from the first in its title and its files."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = Path(tempfile.mkdtemp(prefix='corvella-copies-'))
+        shutil.copytree(PAGE, cls.folder / 'a')
+        shutil.copytree(PAGE, cls.folder / 'b')
+        index = cls.folder / 'b' / 'index.html'
+        index.write_text(index.read_text().replace('<title>Corvella ', '<title>B Corvella '))
+        worker = cls.folder / 'b' / 'service-worker.js'
+        worker.write_text(re.sub(r"(const Version = ')[0-9a-f]{16}", r'\g<1>b0b0b0b0b0b0b0b0',
+                                 worker.read_text()))
+        cls.server = PageServer(cls.folder)
+        cls.page = PageDriver(cls.server.address, ENGINE, cls.width, cls.height)
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.folder)
+
+    def setUp(self):
+        pass
+
+    def test_each_copy_starts_offline_after_both_have_started(self):
+        page = self.page
+        copies = {'a': 'Corvella 1.5', 'b': 'B Corvella 1.5'}
+        for copy in copies:
+            page.open(f'{self.server.address}{copy}/')
+            page.wait_for_active_service_worker()
+        names = page.cache_names()
+        self.assertEqual(sorted(name.rsplit(' ', 1)[0] for name in names),
+                         [f'corvella {self.server.address}{copy}/' for copy in copies])
+        self.server.stop()
+        for copy, title in copies.items():
+            with self.subTest(copy=copy):
+                page.open(f'{self.server.address}{copy}/')
+                self.assertEqual(page.driver.title, title)
+                self.win_two_player_game()
+                page.close_result()
+                self.assertEqual(page.errors(), [])
+
+
+class MissingCache(PageCase):
+    def test_a_copy_whose_cache_is_gone_starts_from_the_network_and_leaves_no_empty_cache(self):
+        page = self.page
+        page.wait_for_service_worker()
+        names = page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            caches.keys().then((names) => Promise.all(names.map((n) => caches.delete(n))).then(() => done(names)));''')
+        self.assertEqual(len(names), 1)
+        page.open()
+        self.assertTrue(page.help_visible())
+        self.assertEqual(page.cache_names(), [])
 
 
 class ModuleFailure(unittest.TestCase):

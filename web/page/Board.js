@@ -12,29 +12,35 @@ const Steps = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowD
 
 export class Board {
     // `geometry` is the module's windowGeometry(), `cellName` its cellName.
+    // The cells are copies of one button, added to the page at once, with
+    // one listener for all; each is named when it is first shown (game
+    // control's Ini shows every cell blank).
     constructor(element, geometry, cellName, click) {
         const { boardSize, cellOrigin, cellPitch } = geometry;
         this.cellName = cellName;
         this.side = boardSize;
         this.cells = [];
         this.enabled = new Array(boardSize * boardSize).fill(false);
+        const model = document.createElement('button');
+        model.type = 'button';
+        model.className = 'cell';
+        model.tabIndex = -1;
+        model.setAttribute('aria-disabled', 'true');
+        const cells = document.createDocumentFragment();
         for (let cell = 0; cell < boardSize * boardSize; ++cell) {
-            const button = document.createElement('button');
-            button.type = 'button';
-            button.className = 'cell';
+            const button = model.cloneNode(false);
             button.style.left = `${(cell % boardSize) * cellPitch + cellOrigin}px`;
             button.style.top = `${Math.floor(cell / boardSize) * cellPitch + cellOrigin}px`;
-            button.addEventListener('click', () => {
-                if (this.enabled[cell]) {
-                    click(cell);
-                }
-            });
-            button.tabIndex = -1;
-            element.append(button);
+            cells.append(button);
             this.cells.push(button);
-            this.showBlank(cell);
-            this.setEnabled(cell, false);
         }
+        element.append(cells);
+        element.addEventListener('click', (event) => {
+            const cell = this.cells.indexOf(event.target);
+            if (cell >= 0 && this.enabled[cell]) {
+                click(cell);
+            }
+        });
         // The centre point until a cell has been reached.
         this.current = Math.floor(this.cells.length / 2);
         this.cells[this.current].tabIndex = 0;

@@ -13,6 +13,41 @@ function showFailure() {
     document.getElementById('failure').hidden = false;
 }
 
+// Resolves once the board's picture has been painted, or at once on a page
+// that is not shown and so paints nothing.
+async function boardPainted() {
+    if (document.visibilityState === 'hidden') {
+        return;
+    }
+    await document.querySelector('.board').decode().catch(() => {});
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
+// Lets the browser run what waits (input, a paint) between the steps of the
+// start, so that none of them holds the page for long; unlike a timer, a
+// message is not slowed down in a tab in the background.
+function nextTask() {
+    return new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(null);
+    });
+}
+
+// The fonts and the module's WebAssembly, fetched together with the module's
+// script.
+function fetchTheRest() {
+    document.fonts.load('12px "Corvella Sans CJK SC"').catch(() => {});
+    document.fonts.load('12px "Corvella Mono CJK SC"').catch(() => {});
+    const wasm = document.createElement('link');
+    wasm.rel = 'preload';
+    wasm.href = 'corvella.wasm';
+    wasm.as = 'fetch';
+    wasm.type = 'application/wasm';
+    wasm.crossOrigin = 'anonymous';
+    document.head.append(wasm);
+}
+
 async function loadModule() {
     const { default: createCorvella } = await import('./corvella.js');
     // The module rejects when its WebAssembly cannot be fetched or compiled.
@@ -27,23 +62,14 @@ function layOut(windowElement, geometry) {
     windowElement.style.setProperty('--help-page-size', `${geometry.helpPageSize}px`);
 }
 
-// The window stands in the middle of the page, as a desktop places a new
-// window, at whole CSS pixels so that its pictures stay exact; on a page
-// smaller than the window it keeps to the top-left corner.
-function centre(windowElement) {
-    const page = document.documentElement;
-    const left = Math.max(0, Math.floor((page.clientWidth - windowElement.offsetWidth) / 2));
-    const top = Math.max(0, Math.floor((page.clientHeight - windowElement.offsetHeight) / 2));
-    windowElement.style.left = `${left}px`;
-    windowElement.style.top = `${top}px`;
-}
-
-function startGame(corvella) {
+// In two steps: the help page and the board, whose cells take no click
+// until game control enables them; then the menus, the result box and game
+// control, which the menus' commands need.
+async function startGame(corvella) {
     const client = document.getElementById('client');
     const geometry = corvella.windowGeometry();
     const windowElement = document.getElementById('window');
     layOut(windowElement, geometry);
-    centre(windowElement);
     let control = null;
     const help = new HelpPage(document.getElementById('help'), corvella.helpText(),
         geometry.helpLinePitch);
@@ -51,6 +77,7 @@ function startGame(corvella) {
     cells.setAttribute('aria-label', corvella.boardName);
     const board = new Board(cells, geometry,
         (cell, picture) => corvella.cellName(cell, picture), (cell) => control.Image3_Click(cell));
+    await nextTask();
     const announcement = document.getElementById('announcement');
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
         if (!control.chooseMenuItem(item)) {
@@ -80,12 +107,9 @@ function startGame(corvella) {
             return false;
         },
     });
-    // Placed again when the page changes size, before the result box, which
-    // stands beside the window.
-    window.addEventListener('resize', () => {
-        centre(windowElement);
-        result.place();
-    });
+    // The style sheet keeps the window in the middle of the page; the result
+    // box beside it is placed again when the page changes size.
+    window.addEventListener('resize', () => result.place());
     // The game lives as long as the page.
     control = new corvella.WebGame(view).control();
     control.Ini();
@@ -97,9 +121,10 @@ function startGame(corvella) {
 }
 
 async function start() {
-    if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('service-worker.js').catch(() => {});
-    }
+    // The board first: what the page needs next is fetched once its picture
+    // is painted, rather than sharing a slow network with it.
+    await boardPainted();
+    fetchTheRest();
     let corvella;
     try {
         corvella = await loadModule();
@@ -107,8 +132,13 @@ async function start() {
         showFailure();
         return;
     }
-    startGame(corvella);
+    await nextTask();
+    await startGame(corvella);
     document.documentElement.dataset.ready = 'true';
+    // The files for playing offline are fetched once the game has started.
+    if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
     // The first frame that can be played, with the help page in its face:
     // what the start-up figures measure.
     await document.fonts.ready;
