@@ -43,10 +43,11 @@ def rate(address, profile):
 
 
 def long_tasks(report):
-    """(start, duration) of each main-thread task over 50 ms, as simulated."""
+    """(start, duration, the file it ran) of each main-thread task over 50 ms,
+    as simulated; the browser's own work is 'Unattributable'."""
     details = report['audits'].get('long-tasks', {}).get('details') or {}
-    return [(task['startTime'], task['duration']) for task in details.get('items', [])
-            if task['duration'] > 50]
+    return [(task['startTime'], task['duration'], task['url'].rsplit('/', 1)[-1] or 'index.html')
+            for task in details.get('items', []) if task['duration'] > 50]
 
 
 def main():
@@ -68,8 +69,8 @@ def main():
                 print(f'  {label}: {shown.format(statistics.median(values))} '
                       f'(range {shown.format(min(values))} to {shown.format(max(values))})')
             for run, report in enumerate(reports, 1):
-                tasks = ', '.join(f'{duration:.0f} ms at {start:.0f} ms'
-                                  for start, duration in long_tasks(report)) or 'none'
+                tasks = ', '.join(f'{duration:.0f} ms at {start:.0f} ms ({source})'
+                                  for start, duration, source in sorted(long_tasks(report))) or 'none'
                 print(f'  run {run}, tasks over 50 ms: {tasks}')
     finally:
         server.stop()
