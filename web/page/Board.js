@@ -14,7 +14,8 @@ export class Board {
     // `geometry` is the module's windowGeometry(), `cellName` its cellName.
     // The cells are copies of one button, added to the page at once, with
     // one listener for all; each is named when it is first shown (game
-    // control's Ini shows every cell blank).
+    // control's Ini shows every cell blank). The names of the empty cells,
+    // which every new game shows again, are asked once.
     constructor(element, geometry, cellName, click) {
         const { boardSize, cellOrigin, cellPitch } = geometry;
         this.cellName = cellName;
@@ -35,6 +36,7 @@ export class Board {
             this.cells.push(button);
         }
         element.append(cells);
+        this.blankNames = this.cells.map((_, cell) => cellName(cell, null));
         element.addEventListener('click', (event) => {
             const cell = this.cells.indexOf(event.target);
             if (cell >= 0 && this.enabled[cell]) {
@@ -74,7 +76,7 @@ export class Board {
 
     showBlank(cell) {
         this.cells[cell].classList.remove(...StoneClass);
-        this.cells[cell].setAttribute('aria-label', this.cellName(cell, null));
+        this.cells[cell].setAttribute('aria-label', this.blankNames[cell]);
     }
 
     // `picture` 0 is the black stone, 1 the white.
