@@ -325,7 +325,8 @@ class StrayInput(PageCase):
         page = self.page
         page.element('#help').click()
         for key in [Keys.TAB, Keys.SHIFT, Keys.HOME, Keys.END, Keys.F1, Keys.PAGE_DOWN,
-                    Keys.BACKSPACE, Keys.DELETE, '\ue05d']:  # the last: the context-menu key
+                    Keys.BACKSPACE, Keys.DELETE, '\ue05d',  # the context-menu key
+                    '1', '/', '.', '-']:
             page.alt('g')
             page.keys(key)
             self.assertEqual(page.open_menu(), 'mnuGame', repr(key))
@@ -521,13 +522,15 @@ class KeyboardOnly(PageCase):
         # the page and places no stone.
         page.keys(Keys.ESCAPE)
         self.two_player_game()
-        page.alt('g')
-        page.keys(Keys.ARROW_DOWN, Keys.RETURN)
-        self.assertTrue(page.help_visible())
-        self.tab_to_the_board()
-        page.keys(Keys.SPACE)
-        self.assertFalse(page.help_visible())
-        self.assertEqual(page.stone_count(), 0)
+        for key in [Keys.SPACE, Keys.RETURN]:
+            page.alt('g')
+            page.keys(Keys.ARROW_DOWN, Keys.RETURN)
+            self.assertTrue(page.help_visible(), repr(key))
+            if page.focused_cell() is None:
+                self.tab_to_the_board()
+            page.keys(key)
+            self.assertFalse(page.help_visible(), repr(key))
+            self.assertEqual(page.stone_count(), 0, repr(key))
 
 
 class Announcements(PageCase):
