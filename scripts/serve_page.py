@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Serves the page's folder on 127.0.0.1 and prints its address. Port 0 picks a
-# free port. Usage: scripts/serve_page.py FOLDER [PORT]
+# free port. Every file is sent to be asked for again at each visit, or with
+# MAX_AGE (seconds) to be kept that long, as a server that lets browsers
+# cache does. Usage: scripts/serve_page.py FOLDER [PORT [MAX_AGE]]
 import functools
 import http.server
 import sys
@@ -24,10 +26,15 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         '': 'application/octet-stream',
     }
 
+    max_age = None
+
     def end_headers(self):
-        # Every visit asks whether a file changed, so a new build is seen at
-        # once; the service worker answers when the server is gone.
-        self.send_header('Cache-Control', 'no-cache')
+        # By default every visit asks whether a file changed, so a new build
+        # is seen at once; the service worker answers when the server is gone.
+        if self.max_age is None:
+            self.send_header('Cache-Control', 'no-cache')
+        else:
+            self.send_header('Cache-Control', f'max-age={self.max_age}')
         super().end_headers()
 
     def log_message(self, format, *args):
@@ -37,6 +44,8 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 def main():
     folder = sys.argv[1]
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
+    if len(sys.argv) > 3:
+        PageHandler.max_age = int(sys.argv[3])
     handler = functools.partial(PageHandler, directory=folder)
     with http.server.ThreadingHTTPServer(('127.0.0.1', port), handler) as server:
         print(f'http://127.0.0.1:{server.server_address[1]}/', flush=True)

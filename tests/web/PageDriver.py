@@ -43,10 +43,12 @@ ERROR_HOOK = '''if (!window.corvellaErrors) {
 
 
 class PageServer:
-    """scripts/serve_page.py on a free port, until stop()."""
+    """scripts/serve_page.py on a free port, until stop(); with `max_age`
+    (seconds) its files may be kept that long in the browser's HTTP cache."""
 
-    def __init__(self, folder):
-        self.process = subprocess.Popen(['/usr/bin/python3', str(SERVE), str(folder), '0'],
+    def __init__(self, folder, max_age=None):
+        extra = [] if max_age is None else [str(max_age)]
+        self.process = subprocess.Popen(['/usr/bin/python3', str(SERVE), str(folder), '0', *extra],
                                         stdout=subprocess.PIPE, text=True)
         self.address = self.process.stdout.readline().strip()
 

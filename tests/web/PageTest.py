@@ -880,7 +880,9 @@ class Update(PageCase):
     """A new version served from the same address while a game is open: the
     game finishes on its own version's files, a later start shows the new
     version, and only this copy's old caches are removed. Version B differs from
-    A in its title and its white stone (B's is A's black one)."""
+    A in its title and its white stone (B's is A's black one). The server
+    lets the browser keep A's files in its HTTP cache, which must not stand
+    in for B's."""
 
     @classmethod
     def setUpClass(cls):
@@ -896,7 +898,7 @@ class Update(PageCase):
         worker = cls.version_b / 'service-worker.js'
         worker.write_text(re.sub(r"(const Version = ')[0-9a-f]{16}", r'\g<1>b0b0b0b0b0b0b0b0',
                                  worker.read_text()))
-        cls.server = PageServer(cls.site)
+        cls.server = PageServer(cls.site, max_age=3600)
         cls.page = PageDriver(cls.server.address, ENGINE, cls.width, cls.height)
 
     @classmethod
