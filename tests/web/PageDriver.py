@@ -146,6 +146,18 @@ class PageDriver:
                 done(total);
             }));''')
 
+    # Chromium alone reloads a page past its service worker (as Shift with
+    # reload does), through its DevTools protocol.
+    @property
+    def reloads_past_the_service_worker(self):
+        return self.engine == 'chromium'
+
+    def reload_past_the_service_worker(self):
+        """Reloads the page from the network, so that no worker controls it."""
+        self.driver.execute_cdp_cmd('Page.reload', {'ignoreCache': True})
+        self.wait(lambda d: self.script('return document.documentElement.dataset.ready') == 'true')
+        self.script(ERROR_HOOK)
+
     def stop_emulating(self):
         self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
         self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})

@@ -7,11 +7,13 @@
 # module that fails to load and the accessibility tree. A check that needs
 # what only one engine's protocol gives is skipped in the others, with the
 # reason. Usage: PageTest.py ENGINE PAGE_FOLDER ASSETS_FOLDER HELP_REFERENCE.png
+import os
 import random
 import re
 import shutil
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -876,35 +878,65 @@ class Offline(PageCase):
         cls.page.quit()
 
 
-class Update(PageCase):
-    """A new version served from the same address while a game is open: the
-    game finishes on its own version's files, a later start shows the new
-    version, and only this copy's old caches are removed. Version B differs from
-    A in its title and its white stone (B's is A's black one). The server
-    lets the browser keep A's files in its HTTP cache, which must not stand
-    in for B's."""
+def make_version_b(folder):
+    """A copy of the page in `folder` as another version, B: its title
+    begins with 'B ', its white stone is the black one and its files' hash,
+    which names its cache, is b0b0b0b0b0b0b0b0."""
+    shutil.copytree(PAGE, folder)
+    for suffix in ['', '@1.5x', '@2x', '@3x']:
+        shutil.copyfile(PAGE / f'black{suffix}.png', folder / f'white{suffix}.png')
+    index = folder / 'index.html'
+    index.write_text(index.read_text().replace('<title>Corvella ', '<title>B Corvella '))
+    worker = folder / 'service-worker.js'
+    worker.write_text(re.sub(r"(const Version = ')[0-9a-f]{16}", r'\g<1>b0b0b0b0b0b0b0b0', worker.read_text()))
+
+
+class NewVersion(PageCase):
+    """The page, version A, served from an address where version B replaces
+    it later. The server lets the browser keep A's files in its HTTP cache,
+    which must never stand in for B's."""
 
     @classmethod
     def setUpClass(cls):
         cls.folder = Path(tempfile.mkdtemp(prefix='corvella-update-'))
         cls.site = cls.folder / 'site'
         shutil.copytree(PAGE, cls.site)
-        cls.version_b = cls.folder / 'b'
-        shutil.copytree(PAGE, cls.version_b)
-        for suffix in ['', '@1.5x', '@2x', '@3x']:
-            shutil.copyfile(PAGE / f'black{suffix}.png', cls.version_b / f'white{suffix}.png')
-        index = cls.version_b / 'index.html'
-        index.write_text(index.read_text().replace('<title>Corvella ', '<title>B Corvella '))
-        worker = cls.version_b / 'service-worker.js'
-        worker.write_text(re.sub(r"(const Version = ')[0-9a-f]{16}", r'\g<1>b0b0b0b0b0b0b0b0',
-                                 worker.read_text()))
+        # A's files a minute old, so that the server, whose times are whole
+        # seconds, tells a browser that asks that B's are newer.
+        minute_ago = time.time() - 60
+        for path in cls.site.iterdir():
+            os.utime(path, (minute_ago, minute_ago))
+        make_version_b(cls.folder / 'b')
         cls.server = PageServer(cls.site, max_age=3600)
         cls.page = PageDriver(cls.server.address, ENGINE, cls.width, cls.height)
+        cls.new_cache = f'corvella {cls.server.address} b0b0b0b0b0b0b0b0'
 
     @classmethod
     def tearDownClass(cls):
         super().tearDownClass()
         shutil.rmtree(cls.folder)
+
+    def install_b(self):
+        """Serves B and asks for an update, as a browser does at a start,
+        until B's worker has installed; a busy browser may let a check go
+        by, so it asks again."""
+        page = self.page
+        shutil.copytree(self.folder / 'b', self.site, dirs_exist_ok=True, copy_function=shutil.copyfile)
+        for _ in range(3):
+            page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+                navigator.serviceWorker.getRegistration().then((r) => r.update()).then(done, done);''')
+            try:
+                page.wait(lambda d: self.new_cache in page.cache_names(), timeout=10)
+                break
+            except TimeoutException:
+                pass
+        self.assertIn(self.new_cache, page.cache_names(), 'the new version never installed')
+
+
+class Update(NewVersion):
+    """B served while a game is open: the game finishes on its own
+    version's files, a later start shows the new version, and only this
+    copy's old caches are removed."""
 
     def test_an_open_game_keeps_its_version_and_a_later_start_shows_the_new_one(self):
         page = self.page
@@ -918,22 +950,10 @@ class Update(PageCase):
         old_caches = [name for name in page.cache_names() if name.startswith('corvella ')]
         self.assertEqual(len(old_caches), 1)
         self.assertRegex(old_caches[0], f'^corvella {re.escape(self.server.address)} [0-9a-f]{{16}}$')
-        new_cache = f'corvella {self.server.address} b0b0b0b0b0b0b0b0'
         self.two_player_game()
         page.click_cell(FIVE[0])
 
-        shutil.copytree(self.version_b, self.site, dirs_exist_ok=True)
-        # The page asks for an update as a browser does at a start; a busy
-        # browser may let a check go by, so it asks again.
-        for _ in range(3):
-            page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
-                navigator.serviceWorker.getRegistration().then((r) => r.update()).then(done, done);''')
-            try:
-                page.wait(lambda d: new_cache in page.cache_names(), timeout=10)
-                break
-            except TimeoutException:
-                pass
-        self.assertIn(new_cache, page.cache_names(), 'the new version never installed')
+        self.install_b()
         self.assertIn(old_caches[0], page.cache_names(), 'the open game\'s files were removed')
 
         # The game goes on, and its first white stone is drawn from A's files.
@@ -958,26 +978,48 @@ class Update(PageCase):
         names = page.cache_names()
         self.assertNotIn(old_caches[0], names)
         self.assertNotIn('corvella-0000000000000000', names)
-        self.assertIn(new_cache, names)
+        self.assertIn(self.new_cache, names)
         self.assertIn('corvella-1111111111111111', names)
         self.assertIn('another-app', names)
+
+
+class UpdateBesideAnUncontrolledPage(NewVersion):
+    """A page that no worker controls, as after a hard reload, runs A's
+    files from the network: B, installed and activated meanwhile, leaves it
+    alone rather than serving it B's files."""
+
+    def setUp(self):
+        if not self.page.reloads_past_the_service_worker:
+            self.skipTest(f'{ENGINE} offers no reload past the service worker through WebDriver')
+        super().setUp()
+
+    def test_a_new_worker_does_not_take_over_a_page_it_did_not_start(self):
+        page = self.page
+        page.wait_for_service_worker()
+        page.reload_past_the_service_worker()
+        self.assertFalse(page.script('return navigator.serviceWorker.controller !== null'))
+        self.install_b()
+        # Nothing holds B back: once it is the active worker it would take
+        # the page over, if it were to, before its activation ends.
+        page.wait(lambda d: page.script('''return navigator.serviceWorker.getRegistration().then((r) =>
+            !r.installing && !r.waiting && r.active.state === 'activated')'''))
+        self.assertFalse(page.script('''return new Promise((done) => setTimeout(() =>
+            done(navigator.serviceWorker.controller !== null)))'''), 'the new worker took the page over')
+        self.assertEqual(page.driver.title, 'Corvella 1.5')
+        self.win_two_player_game()
+        page.close_result()
 
 
 class TwoCopies(PageCase):
     """Two versions of the page under two sub-paths of one site, as a site
     that keeps an older one beside the newer: each keeps its own offline
-    cache. The second differs from the first in its title and its files."""
+    cache."""
 
     @classmethod
     def setUpClass(cls):
         cls.folder = Path(tempfile.mkdtemp(prefix='corvella-copies-'))
         shutil.copytree(PAGE, cls.folder / 'a')
-        shutil.copytree(PAGE, cls.folder / 'b')
-        index = cls.folder / 'b' / 'index.html'
-        index.write_text(index.read_text().replace('<title>Corvella ', '<title>B Corvella '))
-        worker = cls.folder / 'b' / 'service-worker.js'
-        worker.write_text(re.sub(r"(const Version = ')[0-9a-f]{16}", r'\g<1>b0b0b0b0b0b0b0b0',
-                                 worker.read_text()))
+        make_version_b(cls.folder / 'b')
         cls.server = PageServer(cls.folder)
         cls.page = PageDriver(cls.server.address, ENGINE, cls.width, cls.height)
 
