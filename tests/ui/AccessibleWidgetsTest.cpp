@@ -8,6 +8,11 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <vector>
 
 namespace corvella {
 namespace {
@@ -61,6 +66,51 @@ TEST_F(AccessibleWidgets, TheAnnouncerIsANotificationNamedByTheLastAnnouncement)
                     .startsWith(QStringLiteral("您下在第8行第8列，电脑下在第")));
     EXPECT_TRUE(announcer->rect().isEmpty());
     EXPECT_FALSE(announcer->state().focusable);
+}
+
+// What Qt's accessibility sends on: each announcement as a show event of
+// the announcer, carrying its words, which the desktop's bus passes on to a
+// screen reader as a notification shown.
+std::vector<QString> shownNotifications;
+
+void recordShownNotifications(QAccessibleEvent* event) {
+    QAccessibleInterface* source = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && source != nullptr &&
+        source->role() == QAccessible::Notification) {
+        shownNotifications.push_back(source->text(QAccessible::Name));
+    }
+}
+
+// Qt sends events only while assistive technology is active, as a screen
+// reader makes it on the desktop; here the platform's accessibility is made
+// active by hand. Its own handler and state are put back whatever the test
+// does.
+struct RecordedAccessibilityEvents {
+    RecordedAccessibilityEvents()
+        : platform(QGuiApplicationPrivate::platformIntegration()->accessibility()),
+          wasActive(QAccessible::isActive()),
+          previous(QAccessible::installUpdateHandler(recordShownNotifications)) {
+        shownNotifications.clear();
+        platform->setActive(true);
+    }
+    ~RecordedAccessibilityEvents() {
+        QAccessible::installUpdateHandler(previous);
+        platform->setActive(wasActive);
+    }
+    QPlatformAccessibility* platform;
+    bool wasActive;
+    QAccessible::UpdateHandler previous;
+};
+
+TEST_F(AccessibleWidgets, EachAnnouncementIsSentAsTheAnnouncersShowEvent) {
+    const RecordedAccessibilityEvents recorded;
+    form.menuItem(MenuItem::mnuStart)->trigger();
+    driver.clickCell(112);
+    ASSERT_EQ(shownNotifications.size(), 1U);
+    EXPECT_TRUE(shownNotifications[0].startsWith(QStringLiteral("您下在第8行第8列，电脑下在第")));
+    driver.choose(MenuItem::mnuBack);
+    ASSERT_EQ(shownNotifications.size(), 2U);
+    EXPECT_TRUE(shownNotifications[1].startsWith(QStringLiteral("悔棋，拿走")));
 }
 
 // Each character's rectangle is where the page draws it, and the point in

@@ -55,20 +55,30 @@ class Desktop:
                                                'object:state-changed:showing', 'window:activate')
         self.process = subprocess.Popen([str(CORVELLA)],
                                         env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'))
-        self.application = self.wait(self.find_application, 'the window on the accessibility bus')
-        self.frame = self.wait(lambda: self.child(self.application, pyatspi.ROLE_FRAME), 'the frame')
-        self.board = self.child(self.frame, pyatspi.ROLE_FILLER)
-        self.cells = [child for child in self.board if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-        self.help = self.child(self.board, pyatspi.ROLE_LABEL)
-        self.menubar = self.child(self.frame, pyatspi.ROLE_MENU_BAR)
-        # Until the window has the keyboard.
-        self.wait(lambda: pyatspi.STATE_ACTIVE in states(self.frame), 'the window active')
+        # A window that never comes up is stopped here, so that the next
+        # test starts from a clean desktop.
+        try:
+            self.application = self.wait(self.find_application, 'the window on the accessibility bus')
+            self.frame = self.wait(lambda: self.child(self.application, pyatspi.ROLE_FRAME), 'the frame')
+            self.board = self.child(self.frame, pyatspi.ROLE_FILLER)
+            self.cells = [child for child in self.board if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+            self.help = self.child(self.board, pyatspi.ROLE_LABEL)
+            self.menubar = self.child(self.frame, pyatspi.ROLE_MENU_BAR)
+            # Until the window has the keyboard.
+            self.wait(lambda: pyatspi.STATE_ACTIVE in states(self.frame), 'the window active')
+        except BaseException:
+            self.quit()
+            raise
 
     def quit(self):
         pyatspi.Registry.deregisterEventListener(self.listener, 'object:property-change:accessible-name',
                                                  'object:state-changed:showing', 'window:activate')
         self.process.terminate()
-        self.process.wait(10)
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
 
     def hear(self, event):
         # Menus and boxes that have closed since the event was sent are gone.
@@ -90,7 +100,9 @@ class Desktop:
                 pass
             time.sleep(0.01)
 
-    def wait(self, condition, what, timeout=10):
+    # Generous: a busy machine keeps the window and the bus waiting, and a
+    # limit is met only when something is wrong.
+    def wait(self, condition, what, timeout=60):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             self.pump()

@@ -29,13 +29,26 @@ protected:
         WindowTest::SetUp();
     }
 
+    // The screen's pixels in `part`.
+    QImage screen(const QRect& part) const {
+        return form.screen()
+            ->grabWindow(0, part.x(), part.y(), part.width(), part.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
     // The whole screen, so that menus and boxes beside the window are in it,
-    // or the given part of it.
-    void save(const QString& name, const QRect& part = QRect(0, 0, -1, -1)) {
-        QApplication::processEvents();
-        QTest::qWait(100);
-        const QImage shot =
-            form.screen()->grabWindow(0, part.x(), part.y(), part.width(), part.height()).toImage();
+    // or the given part of it, once the X server shows what `shown` (a
+    // window, a menu or a box) paints: on a busy machine its drawing reaches
+    // the screen a while after it is shown.
+    void save(const QString& name, QWidget& shown, const QRect& part = QRect(0, 0, -1, -1)) {
+        const QRect place(shown.mapToGlobal(QPoint(0, 0)), shown.size());
+        const auto drawn = [&] {
+            return screen(place) == shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        ASSERT_TRUE(QTest::qWaitFor(drawn, 30000))
+            << "waited 30 s for " << name.toStdString() << " to be drawn on the screen";
+        const QImage shot = screen(part);
         ASSERT_FALSE(shot.isNull());
         ASSERT_TRUE(shot.save(QDir(directory).filePath(name + QStringLiteral(".png"))));
     }
@@ -44,23 +57,25 @@ protected:
 };
 
 TEST_F(FontScreens, HelpPageMenusAndResultBox) {
-    save(QStringLiteral("help"));
-    save(QStringLiteral("help-page"),
+    save(QStringLiteral("help"), form);
+    save(QStringLiteral("help-page"), form,
          QRect(form.boardArea()->mapToGlobal(QPoint(0, 0)), form.boardArea()->size()));
     const QList<QAction*> menus = form.menuBar()->actions();
     for (int i = 0; i < menus.size(); ++i) {
         QMenu* menu = menus[i]->menu();
         form.menuBar()->setActiveAction(menus[i]);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-        save(QStringLiteral("menu-%1").arg(i));
+        save(QStringLiteral("menu-%1").arg(i), *menu);
         menu->close();
         ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
     }
 
     driver.choose(MenuItem::mnuHuman);
     driver.choose(MenuItem::mnuStart);
-    EXPECT_TRUE(driver.clickCellsLookingAtTheResult(
-        {0, 15, 1, 16, 2, 17, 3, 18, 4}, [&](QMessageBox&) { save(QStringLiteral("result")); }));
+    EXPECT_TRUE(
+        driver.clickCellsLookingAtTheResult({0, 15, 1, 16, 2, 17, 3, 18, 4}, [&](QMessageBox& box) {
+            save(QStringLiteral("result"), box);
+        }));
 }
 
 } // namespace

@@ -150,5 +150,28 @@ TEST_F(Keyboard, OnlyKeysGiveACellItsFocusFrame) {
     EXPECT_EQ(moved, framed.translated(0, cellRect(127).y() - cellRect(112).y()));
 }
 
+// Coming back to the window during a game gives a cell the focus but no
+// frame: a mouse player's board looks as it did.
+TEST_F(Keyboard, ComingBackToTheWindowDrawsNoFocusFrame) {
+    form.menuItem(MenuItem::mnuStart)->trigger();
+    QTest::mouseClick(form.cell(0), Qt::LeftButton);
+    ASSERT_EQ(form.game().state().MoveCount, 2);
+    const QImage before = form.boardArea()->grab().toImage();
+
+    QWidget elsewhere;
+    elsewhere.setGeometry(form.geometry().translated(form.width() + 20, 0));
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(waitFor([] {
+        return dynamic_cast<CellWidget*>(QApplication::focusWidget()) != nullptr;
+    })) << "no cell took the focus when the window came back";
+    const QRect changed = differingArea(before, form.boardArea()->grab().toImage());
+    EXPECT_TRUE(changed.isEmpty())
+        << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
+}
+
 } // namespace
 } // namespace corvella

@@ -161,31 +161,39 @@ TEST_F(ResultBoxUnderALateWindowManager, KeepsOffTheBoard) {
     QProcess openbox;
     openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     ASSERT_TRUE(openbox.waitForStarted());
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !property(form, "_NET_FRAME_EXTENTS").isEmpty(); }, 10000));
-    QTest::qWait(300);
+    // Generous limits: each waits for the window manager, which a busy
+    // machine keeps waiting.
+    // Framed once the window learns its frame, which the box's place is
+    // reckoned from.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !property(form, "_NET_FRAME_EXTENTS").isEmpty() &&
+                   !form.windowHandle()->frameMargins().isNull();
+        },
+        30000))
+        << "waited 30 s for openbox to frame the window";
 
     withResultBox([&](QMessageBox& box) {
         // Every pixel of the board on the screen is the window's own, once
-        // the window manager has framed and placed the box (on a busy
-        // machine that comes a little after the box is shown).
-        const QRect board(form.boardArea()->mapToGlobal(QPoint(0, 0)),
-                          QSize(BoardPixels, BoardPixels));
+        // the window manager has framed and placed the window and the box
+        // (on a busy machine that comes a while after the box is shown).
         const QImage drawn =
             form.boardArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const auto covered = [&] {
+            const QPoint board = form.boardArea()->mapToGlobal(QPoint(0, 0));
             const QImage screen =
                 form.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
             int pixels = 0;
-            for (int y = 0; y < board.height(); ++y) {
-                for (int x = 0; x < board.width(); ++x) {
-                    pixels += screen.pixel(board.topLeft() + QPoint(x, y)) != drawn.pixel(x, y);
+            for (int y = 0; y < BoardPixels; ++y) {
+                for (int x = 0; x < BoardPixels; ++x) {
+                    pixels += screen.pixel(board + QPoint(x, y)) != drawn.pixel(x, y);
                 }
             }
             return pixels;
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return covered() == 0; }, 3000))
-            << covered() << " pixels covered; box frame at " << box.frameGeometry().x() << ","
+        EXPECT_TRUE(QTest::qWaitFor([&] { return covered() == 0; }, 30000))
+            << "waited 30 s for openbox to place the box off the board: " << covered()
+            << " pixels covered; box frame at " << box.frameGeometry().x() << ","
             << box.frameGeometry().y();
         QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_Return);
     });
