@@ -29,26 +29,13 @@ protected:
         WindowTest::SetUp();
     }
 
-    // The screen's pixels in `part`.
-    QImage screen(const QRect& part) const {
-        return form.screen()
-            ->grabWindow(0, part.x(), part.y(), part.width(), part.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
     // The whole screen, so that menus and boxes beside the window are in it,
-    // or the given part of it, once the X server shows what `shown` (a
-    // window, a menu or a box) paints: on a busy machine its drawing reaches
-    // the screen a while after it is shown.
+    // or the given part of it, once the X server shows what `shown` paints.
     void save(const QString& name, QWidget& shown, const QRect& part = QRect(0, 0, -1, -1)) {
-        const QRect place(shown.mapToGlobal(QPoint(0, 0)), shown.size());
-        const auto drawn = [&] {
-            return screen(place) == shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        };
-        ASSERT_TRUE(QTest::qWaitFor(drawn, 30000))
+        ASSERT_TRUE(testing::WindowDriver::drawnOnScreen(shown))
             << "waited 30 s for " << name.toStdString() << " to be drawn on the screen";
-        const QImage shot = screen(part);
+        const QImage shot =
+            form.screen()->grabWindow(0, part.x(), part.y(), part.width(), part.height()).toImage();
         ASSERT_FALSE(shot.isNull());
         ASSERT_TRUE(shot.save(QDir(directory).filePath(name + QStringLiteral(".png"))));
     }

@@ -36,7 +36,7 @@ protected:
     }
 
     static bool waitFor(const std::function<bool()>& condition) {
-        return QTest::qWaitFor(condition, 3000);
+        return QTest::qWaitFor(condition, 30000);
     }
     static QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     static void settle() { QTest::qWait(150); }

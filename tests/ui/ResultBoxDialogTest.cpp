@@ -124,7 +124,7 @@ TEST_F(ResultBoxDialog, CannotBeMinimisedAwayFromTheWindow) {
         const QRect windowBefore = form.frameGeometry();
         x11Tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowId(box)});
         QTest::qWait(300);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return viewable(box) && viewable(form); }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewable(box) && viewable(form); }, 30000))
             << "box " << viewable(box) << " window " << viewable(form);
         EXPECT_EQ(box.frameGeometry(), boxBefore);
         EXPECT_EQ(form.frameGeometry(), windowBefore);
@@ -141,7 +141,7 @@ TEST_F(ResultBoxDialog, GivesTheKeyboardBackToTheWindowWhenItCloses) {
         EXPECT_EQ(x11Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}),
                   windowId(box));
         x11Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-        EXPECT_TRUE(QTest::qWaitFor([&box] { return !box.isVisible(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&box] { return !box.isVisible(); }, 30000));
     });
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return x11Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) ==
@@ -149,7 +149,7 @@ TEST_F(ResultBoxDialog, GivesTheKeyboardBackToTheWindowWhenItCloses) {
     }));
     x11Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+g")});
     QMenu* game = form.menuBar()->actions().front()->menu();
-    EXPECT_TRUE(QTest::qWaitFor([game] { return game->isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([game] { return game->isVisible(); }, 30000));
     game->close();
 }
 

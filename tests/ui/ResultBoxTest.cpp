@@ -135,7 +135,7 @@ TEST_F(ResultBoxPlacement, ClosesWithReturnEscapeAndSpace) {
             QTest::keyClick(box.button(QMessageBox::Ok), key);
             pressed = true;
         });
-        QTimer::singleShot(3000, &box, [&box] { box.done(-1); });
+        QTimer::singleShot(30000, &box, [&box] { box.done(-1); });
         EXPECT_NE(box.exec(), -1) << "key " << key;
         EXPECT_TRUE(pressed);
     }

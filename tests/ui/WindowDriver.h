@@ -97,6 +97,23 @@ struct WindowDriver {
             .convertToFormat(QImage::Format_RGB32);
     }
 
+    // Whether the X server comes to show what `shown` (a window, a menu or a
+    // box) paints: on a busy machine its drawing reaches the screen a while
+    // after it is shown. A generous limit, met only when something is wrong.
+    static bool drawnOnScreen(QWidget& shown) {
+        const QRect place(shown.mapToGlobal(QPoint(0, 0)), shown.size());
+        return QTest::qWaitFor(
+            [&] {
+                const QImage screen =
+                    shown.screen()
+                        ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32);
+                return screen == shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            },
+            30000);
+    }
+
     // Clicks the cells in turn. The first result box that opens meanwhile is
     // handed to `look` once it is painted on the screen, then closed with its
     // button unless `look` closed it. False when no box opened.
@@ -111,8 +128,7 @@ struct WindowDriver {
                 return;
             }
             looked = true;
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
-            QTest::qWait(150);
+            EXPECT_TRUE(drawnOnScreen(*box)) << "waited 30 s for the result box on the screen";
             look(*box);
             if (box->isVisible()) {
                 box->buttons().front()->click();
