@@ -176,5 +176,8 @@ class MarionetteBridge:
         self.firefox = Marionette(options.get('args', []), options.get('prefs', {}))
         error, result = self.firefox.command('WebDriver:NewSession', {'capabilities': {'alwaysMatch': capabilities}})
         if error:
+            # No session: nobody would close this Firefox.
+            self.firefox.close()
+            self.firefox = None
             return 500, error
         return 200, result

@@ -7,6 +7,7 @@
 # user does to the page and what it shows, written once for all three.
 import io
 import os
+import select
 import shutil
 import subprocess
 import tempfile
@@ -27,6 +28,21 @@ from MarionetteBridge import MarionetteBridge
 
 SERVE = Path(__file__).resolve().parents[2] / 'scripts' / 'serve_page.py'
 ENGINES = ['chromium', 'firefox', 'webkit']
+# What only some engines offer through WebDriver, and which: Chromium's
+# DevTools protocol emulates a device's screen, ratio and touch, reports
+# layout shifts (the Layout Instability API), reloads a page past its service
+# worker (as Shift with reload does), reads the accessibility tree and tells
+# whether the page can be installed as an app. WebKitWebDriver sends touch as
+# the mouse, and ends a press of another button than the left with a left
+# click: input that a WebKit browser never makes.
+OFFERS = {
+    'device_emulation': {'chromium'},
+    'layout_shifts': {'chromium'},
+    'reload_past_the_service_worker': {'chromium'},
+    'the_accessibility_tree': {'chromium'},
+    'installability': {'chromium'},
+    'real_touch_and_buttons': {'chromium', 'firefox'},
+}
 # Black's five along the top row, clicked in turn with white's stones below.
 FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]
 MINI_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
@@ -50,11 +66,23 @@ class PageServer:
         extra = [] if max_age is None else [str(max_age)]
         self.process = subprocess.Popen(['/usr/bin/python3', str(SERVE), str(folder), '0', *extra],
                                         stdout=subprocess.PIPE, text=True)
-        self.address = self.process.stdout.readline().strip()
+        # Its first line is its address; a server that dies or hangs first
+        # is stopped and told, rather than waited for.
+        ready, _, _ = select.select([self.process.stdout], [], [], 60)
+        self.address = self.process.stdout.readline().strip() if ready else ''
+        if not self.address.startswith('http://'):
+            self.stop()
+            raise RuntimeError(f'the page server for {folder} did not start')
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait()
+        """Stops the server; stopping it again does nothing."""
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
         self.process.stdout.close()
 
 
@@ -68,6 +96,17 @@ class PageDriver:
         self.engine = engine
         self.profile = tempfile.mkdtemp(prefix=f'corvella-{engine}-')
         self.bridge = None
+        self.driver = None
+        # A browser that does not come up is stopped with what it started.
+        try:
+            self.driver = self.start(width, height, scale)
+            self.set_viewport(width, height)
+        except BaseException:
+            self.quit()
+            raise
+
+    def start(self, width, height, scale):
+        engine = self.engine
         if engine == 'chromium':
             options = webdriver.ChromeOptions()
             options.binary_location = '/usr/bin/chromium'
@@ -76,7 +115,7 @@ class PageDriver:
                              '--hide-scrollbars', '--font-render-hinting=none',
                              f'--window-size={width},{height}', f'--user-data-dir={self.profile}']:
                 options.add_argument(argument)
-            self.driver = webdriver.Chrome(service=ChromeService('/usr/bin/chromedriver'), options=options)
+            return webdriver.Chrome(service=ChromeService('/usr/bin/chromedriver'), options=options)
         elif engine == 'firefox':
             self.bridge = MarionetteBridge()
             options = webdriver.FirefoxOptions()
@@ -90,7 +129,7 @@ class PageDriver:
                                 'ui.useOverlayScrollbars': 1,
                                 'ui.key.menuAccessKeyFocuses': False}.items():
                 options.set_preference(name, value)
-            self.driver = webdriver.Remote(command_executor=self.bridge.address, options=options)
+            return webdriver.Remote(command_executor=self.bridge.address, options=options)
         elif engine == 'webkit':
             options = webdriver.WebKitGTKOptions()
             options.binary_location = MINI_BROWSER
@@ -100,13 +139,12 @@ class PageDriver:
             environment = dict(os.environ)
             os.environ['GDK_SCALE'] = str(scale)
             try:
-                self.driver = webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options)
+                return webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options)
             finally:
                 os.environ.clear()
                 os.environ.update(environment)
         else:
             raise ValueError(f'no engine {engine}')
-        self.set_viewport(width, height)
 
     def set_viewport(self, width, height):
         """Sizes the window so that its viewport is width x height, or as
@@ -116,21 +154,19 @@ class PageDriver:
         self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
         return self.script('return [innerWidth, innerHeight]')
 
-    # Chromium alone emulates a device's screen, ratio and touch; a check
-    # that needs it is skipped in the others.
+    @staticmethod
+    def offers(engine, what):
+        """Whether `engine` offers `what` (a key of OFFERS) through WebDriver."""
+        return engine in OFFERS[what]
+
     @property
     def emulates_devices(self):
-        return self.engine == 'chromium'
+        return self.offers(self.engine, 'device_emulation')
 
     def emulate(self, width, height, scale=1, mobile=False, touch=False):
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
             'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': mobile})
         self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': touch})
-
-    # Chromium alone reports layout shifts (the Layout Instability API).
-    @property
-    def reports_layout_shifts(self):
-        return self.engine == 'chromium'
 
     def layout_shift(self):
         """The page's layout shifts since it started, added up as its
@@ -146,17 +182,24 @@ class PageDriver:
                 done(total);
             }));''')
 
-    # Chromium alone reloads a page past its service worker (as Shift with
-    # reload does), through its DevTools protocol.
-    @property
-    def reloads_past_the_service_worker(self):
-        return self.engine == 'chromium'
-
     def reload_past_the_service_worker(self):
         """Reloads the page from the network, so that no worker controls it."""
         self.driver.execute_cdp_cmd('Page.reload', {'ignoreCache': True})
         self.wait(lambda d: self.script('return document.documentElement.dataset.ready') == 'true')
         self.script(ERROR_HOOK)
+
+    def accessibility_tree(self):
+        """(role, name) of every node of the page's accessibility tree that
+        assistive technology is given."""
+        nodes = self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        return [(node.get('role', {}).get('value'), node.get('name', {}).get('value'))
+                for node in nodes if not node.get('ignored')]
+
+    def installability_errors(self):
+        """What keeps the browser from installing the page as an app: the
+        manifest's errors and the browser's own findings."""
+        errors = self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
+        return self.driver.execute_cdp_cmd('Page.getAppManifest', {})['errors'] + errors
 
     def stop_emulating(self):
         self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
@@ -164,7 +207,8 @@ class PageDriver:
 
     def quit(self):
         try:
-            self.driver.quit()
+            if self.driver:
+                self.driver.quit()
         finally:
             if self.bridge:
                 self.bridge.stop()
@@ -176,8 +220,10 @@ class PageDriver:
         self.wait(lambda d: self.script('return document.documentElement.dataset.ready') == 'true'
                   and self.script('return document.fonts.status') == 'loaded')
 
-    def wait(self, condition, timeout=20):
-        WebDriverWait(self.driver, timeout).until(condition)
+    # Asks often, as the page answers in moments; the limit is generous, met
+    # only when something is wrong on a busy machine.
+    def wait(self, condition, timeout=60):
+        WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(condition)
 
     def script(self, text, *arguments):
         return self.driver.execute_script(text, *arguments)
@@ -269,12 +315,9 @@ class PageDriver:
     def tap(self, selector):
         self.touch([self.centre(selector)])
 
-    # WebKitWebDriver sends touch as the mouse, and ends a press of another
-    # button than the left with a left click: input that a WebKit browser
-    # never makes, so checks of it are skipped there.
     @property
     def sends_real_touch_and_buttons(self):
-        return self.engine != 'webkit'
+        return self.offers(self.engine, 'real_touch_and_buttons')
 
     def press(self, selector, button):
         """A mouse press and release on the element with another button than

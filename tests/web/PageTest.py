@@ -30,20 +30,65 @@ SETTINGS = ['mnuFirst', 'mnuAfter', 'mnuLower', 'mnuHigher', 'mnuComputer', 'mnu
 RESULTS = {'您赢了!', '您输了!', '和棋'}
 
 
+def start_browser(folder, width, height, max_age=None, **options):
+    """A server for `folder` and a browser of the engine under test; the
+    server is stopped again if the browser does not start."""
+    server = PageServer(folder, max_age)
+    try:
+        return server, PageDriver(server.address, ENGINE, width, height, **options)
+    except BaseException:
+        server.stop()
+        raise
+
+
+def stop_browser(server, page):
+    try:
+        page.quit()
+    finally:
+        server.stop()
+
+
+SHARED = []
+
+
+def shared_browser():
+    if not SHARED:
+        SHARED.extend(start_browser(PAGE, PageCase.width, PageCase.height))
+    return SHARED
+
+
+def tearDownModule():
+    if SHARED:
+        stop_browser(*SHARED)
+
+
 class PageCase(unittest.TestCase):
-    """A served page and a browser, fresh for each test class, on a screen
-    with room for the result box beside the window."""
+    """A served page and a browser. Classes share one browser and server, on
+    a screen with room for the result box beside the window, and leave them
+    as they found them; a class that changes what the browser keeps (its
+    service worker, its caches), its scale, or stops the server has its own
+    (`own_browser`). A class that needs what only some engines offer names
+    it in `needs` and is skipped elsewhere before anything starts."""
     width, height = 1024, 700
+    own_browser = False
+    needs = ()
 
     @classmethod
     def setUpClass(cls):
-        cls.server = PageServer(PAGE)
-        cls.page = PageDriver(cls.server.address, ENGINE, cls.width, cls.height)
+        for need in cls.needs:
+            if not PageDriver.offers(ENGINE, need):
+                raise unittest.SkipTest(f'needs {need.replace("_", " ")}, which {ENGINE} does not offer '
+                                        'through WebDriver')
+        if cls.own_browser:
+            cls.server, cls.page = cls.start()
+            cls.addClassCleanup(stop_browser, cls.server, cls.page)
+        else:
+            cls.server, cls.page = shared_browser()
 
     @classmethod
-    def tearDownClass(cls):
-        cls.page.quit()
-        cls.server.stop()
+    def start(cls):
+        """The server and browser of a class that has its own."""
+        return start_browser(PAGE, cls.width, cls.height)
 
     def setUp(self):
         self.page.open()
@@ -132,10 +177,11 @@ class StartUp(PageCase):
 class StillStart(PageCase):
     """The window stands in its place from the first paint on: nothing on
     the page moves while it starts, on a desktop and on a phone."""
+    own_browser = True
+    needs = ('layout_shifts',)
 
     def setUp(self):
-        if not self.page.reports_layout_shifts:
-            self.skipTest(f'{ENGINE} reports no layout shifts')
+        pass
 
     def tearDown(self):
         self.page.stop_emulating()
@@ -656,10 +702,12 @@ class Pixels(PageCase):
 class DoubleScale(PageCase):
     """A display at 200 %: the pictures drawn for it, not enlarged ones."""
 
+    own_browser = True
+    width, height = 640, 600
+
     @classmethod
-    def setUpClass(cls):
-        cls.server = PageServer(PAGE)
-        cls.page = PageDriver(cls.server.address, ENGINE, scale=2)
+    def start(cls):
+        return start_browser(PAGE, cls.width, cls.height, scale=2)
 
     def test_board_and_stones_are_the_double_size_pictures(self):
         stones = place_stones(self)
@@ -739,9 +787,9 @@ class SmallScreen(PageCase):
     """A phone: 360 px wide at three device pixels to the pixel, by touch.
     Windows are at least 447 to 500 px wide, so the screen is emulated."""
 
+    needs = ('device_emulation',)
+
     def setUp(self):
-        if not self.page.emulates_devices:
-            self.skipTest(f'needs device emulation, which {ENGINE} does not offer through WebDriver')
         self.page.emulate(360, 720, scale=3, mobile=True, touch=True)
         super().setUp()
 
@@ -770,15 +818,10 @@ class SmallScreen(PageCase):
 
 
 class Accessibility(PageCase):
-    def setUp(self):
-        if ENGINE != 'chromium':
-            self.skipTest(f'reads the accessibility tree through Chromium\'s DevTools protocol, not {ENGINE}\'s')
-        super().setUp()
+    needs = ('the_accessibility_tree',)
 
     def tree(self):
-        nodes = self.page.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
-        return [(node.get('role', {}).get('value'), node.get('name', {}).get('value'))
-                for node in nodes if not node.get('ignored')]
+        return self.page.accessibility_tree()
 
     def test_cells_menus_and_the_result_box_are_named(self):
         page = self.page
@@ -855,15 +898,14 @@ class Audit(PageCase):
 
 
 class Offline(PageCase):
+    own_browser = True
+
     def test_after_one_visit_the_page_plays_with_the_server_gone(self):
         page = self.page
         page.wait_for_service_worker()
-        if ENGINE == 'chromium':
+        if PageDriver.offers(ENGINE, 'installability'):
             # The browser finds nothing that keeps it from installing the app.
-            errors = page.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
-            self.assertEqual(errors, [])
-            manifest = page.driver.execute_cdp_cmd('Page.getAppManifest', {})
-            self.assertEqual(manifest['errors'], [])
+            self.assertEqual(page.installability_errors(), [])
         else:
             print(f'\n  installability not asked: {ENGINE} has no such question through WebDriver',
                   file=sys.stderr)
@@ -872,10 +914,6 @@ class Offline(PageCase):
         self.assertTrue(page.help_visible())
         self.win_two_player_game()
         page.close_result()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.quit()
 
 
 def make_version_b(folder):
@@ -895,10 +933,12 @@ class NewVersion(PageCase):
     """The page, version A, served from an address where version B replaces
     it later. The server lets the browser keep A's files in its HTTP cache,
     which must never stand in for B's."""
+    own_browser = True
 
     @classmethod
-    def setUpClass(cls):
+    def start(cls):
         cls.folder = Path(tempfile.mkdtemp(prefix='corvella-update-'))
+        cls.addClassCleanup(shutil.rmtree, cls.folder)
         cls.site = cls.folder / 'site'
         shutil.copytree(PAGE, cls.site)
         # A's files a minute old, so that the server, whose times are whole
@@ -907,14 +947,9 @@ class NewVersion(PageCase):
         for path in cls.site.iterdir():
             os.utime(path, (minute_ago, minute_ago))
         make_version_b(cls.folder / 'b')
-        cls.server = PageServer(cls.site, max_age=3600)
-        cls.page = PageDriver(cls.server.address, ENGINE, cls.width, cls.height)
-        cls.new_cache = f'corvella {cls.server.address} b0b0b0b0b0b0b0b0'
-
-    @classmethod
-    def tearDownClass(cls):
-        super().tearDownClass()
-        shutil.rmtree(cls.folder)
+        server, page = start_browser(cls.site, cls.width, cls.height, max_age=3600)
+        cls.new_cache = f'corvella {server.address} b0b0b0b0b0b0b0b0'
+        return server, page
 
     def install_b(self):
         """Serves B and asks for an update, as a browser does at a start,
@@ -987,11 +1022,7 @@ class UpdateBesideAnUncontrolledPage(NewVersion):
     """A page that no worker controls, as after a hard reload, runs A's
     files from the network: B, installed and activated meanwhile, leaves it
     alone rather than serving it B's files."""
-
-    def setUp(self):
-        if not self.page.reloads_past_the_service_worker:
-            self.skipTest(f'{ENGINE} offers no reload past the service worker through WebDriver')
-        super().setUp()
+    needs = ('reload_past_the_service_worker',)
 
     def test_a_new_worker_does_not_take_over_a_page_it_did_not_start(self):
         page = self.page
@@ -1014,19 +1045,15 @@ class TwoCopies(PageCase):
     """Two versions of the page under two sub-paths of one site, as a site
     that keeps an older one beside the newer: each keeps its own offline
     cache."""
+    own_browser = True
 
     @classmethod
-    def setUpClass(cls):
+    def start(cls):
         cls.folder = Path(tempfile.mkdtemp(prefix='corvella-copies-'))
+        cls.addClassCleanup(shutil.rmtree, cls.folder)
         shutil.copytree(PAGE, cls.folder / 'a')
         make_version_b(cls.folder / 'b')
-        cls.server = PageServer(cls.folder)
-        cls.page = PageDriver(cls.server.address, ENGINE, cls.width, cls.height)
-
-    @classmethod
-    def tearDownClass(cls):
-        super().tearDownClass()
-        shutil.rmtree(cls.folder)
+        return start_browser(cls.folder, cls.width, cls.height)
 
     def setUp(self):
         pass
@@ -1051,6 +1078,8 @@ class TwoCopies(PageCase):
 
 
 class MissingCache(PageCase):
+    own_browser = True
+
     def test_a_copy_whose_cache_is_gone_starts_from_the_network_and_leaves_no_empty_cache(self):
         page = self.page
         page.wait_for_service_worker()
