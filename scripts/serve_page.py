@@ -4,11 +4,15 @@
 #
 # Serves the page's folder on 127.0.0.1 and prints its address. Port 0 picks a
 # free port. Every file is sent to be asked for again at each visit, or with
-# MAX_AGE (seconds) to be kept that long, as a server that lets browsers
-# cache does. Usage: scripts/serve_page.py FOLDER [PORT [MAX_AGE]]
+# --max-age to be kept that long, as a server that lets browsers cache does.
+# --head-script puts a script at the head of every page, before anything of
+# its own runs (the tests record the page's errors so).
+# Usage: scripts/serve_page.py FOLDER [PORT] [--max-age SECONDS] [--head-script FILE]
+import argparse
 import functools
 import http.server
-import sys
+import io
+import os
 
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):
@@ -27,6 +31,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     }
 
     max_age = None
+    head_script = None
 
     def end_headers(self):
         # By default every visit asks whether a file changed, so a new build
@@ -37,17 +42,37 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             self.send_header('Cache-Control', f'max-age={self.max_age}')
         super().end_headers()
 
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split('?')[0].endswith('/'):
+            path = os.path.join(path, 'index.html')
+        if self.head_script is None or not path.endswith('.html') or not os.path.isfile(path):
+            return super().send_head()
+        with open(path, 'rb') as page:
+            body = page.read().replace(b'<head>', b'<head>\n<script>\n' + self.head_script + b'</script>', 1)
+        self.send_response(200)
+        self.send_header('Content-Type', self.extensions_map['.html'])
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        return io.BytesIO(body)
+
     def log_message(self, format, *args):
         pass
 
 
 def main():
-    folder = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
-    if len(sys.argv) > 3:
-        PageHandler.max_age = int(sys.argv[3])
-    handler = functools.partial(PageHandler, directory=folder)
-    with http.server.ThreadingHTTPServer(('127.0.0.1', port), handler) as server:
+    parser = argparse.ArgumentParser(description='Serves the page on 127.0.0.1.')
+    parser.add_argument('folder')
+    parser.add_argument('port', type=int, nargs='?', default=8080)
+    parser.add_argument('--max-age', type=int)
+    parser.add_argument('--head-script')
+    arguments = parser.parse_args()
+    PageHandler.max_age = arguments.max_age
+    if arguments.head_script:
+        with open(arguments.head_script, 'rb') as script:
+            PageHandler.head_script = script.read()
+    handler = functools.partial(PageHandler, directory=arguments.folder)
+    with http.server.ThreadingHTTPServer(('127.0.0.1', arguments.port), handler) as server:
         print(f'http://127.0.0.1:{server.server_address[1]}/', flush=True)
         try:
             server.serve_forever()

@@ -47,23 +47,22 @@ OFFERS = {
 FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]
 MINI_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 
-# Records the page's errors where every engine can read them: uncaught
-# errors, rejected promises, files that fail to load and console.error.
-ERROR_HOOK = '''if (!window.corvellaErrors) {
-    window.corvellaErrors = [];
-    addEventListener('error', (e) => corvellaErrors.push(e.message || `load failed: ${e.target.src || e.target.href}`), true);
-    addEventListener('unhandledrejection', (e) => corvellaErrors.push(`rejected: ${e.reason}`));
-    const error = console.error.bind(console);
-    console.error = (...parts) => { corvellaErrors.push(parts.join(' ')); error(...parts); };
-}'''
+# Records the page's errors; PageServer puts it at the head of the page, and
+# a page from another server gets it once it has loaded.
+ERROR_HOOK_FILE = Path(__file__).resolve().parent / 'ErrorHook.js'
+ERROR_HOOK = ERROR_HOOK_FILE.read_text()
 
 
 class PageServer:
-    """scripts/serve_page.py on a free port, until stop(); with `max_age`
-    (seconds) its files may be kept that long in the browser's HTTP cache."""
+    """scripts/serve_page.py on a free port, with the error hook at the head
+    of the page unless `error_hook` is false (for figures of the page as
+    built), until stop(); with `max_age` (seconds) its files may be kept that
+    long in the browser's HTTP cache."""
 
-    def __init__(self, folder, max_age=None):
-        extra = [] if max_age is None else [str(max_age)]
+    def __init__(self, folder, max_age=None, error_hook=True):
+        extra = [] if max_age is None else ['--max-age', str(max_age)]
+        if error_hook:
+            extra += ['--head-script', str(ERROR_HOOK_FILE)]
         self.process = subprocess.Popen(['/usr/bin/python3', str(SERVE), str(folder), '0', *extra],
                                         stdout=subprocess.PIPE, text=True)
         # Its first line is its address; a server that dies or hangs first

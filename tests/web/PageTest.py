@@ -1091,25 +1091,34 @@ class MissingCache(PageCase):
         self.assertEqual(page.cache_names(), [])
 
 
-class ModuleFailure(unittest.TestCase):
-    def test_a_module_that_does_not_load_is_told_on_the_page(self):
+class ModuleFailure(PageCase):
+    """A page missing one of its files, from a server of its own in the
+    shared browser: the failure is told on the page."""
+
+    def setUp(self):
+        pass
+
+    def open_without(self, name):
         folder = Path(tempfile.mkdtemp(prefix='corvella-broken-'))
-        try:
-            shutil.copytree(PAGE, folder, dirs_exist_ok=True)
-            (folder / 'corvella.wasm').unlink()
-            (folder / 'service-worker.js').unlink()
-            server = PageServer(folder)
-            page = PageDriver(server.address, ENGINE)
-            try:
-                page.driver.get(server.address)
-                page.wait(lambda d: page.element('#failure').is_displayed())
-                self.assertIn('游戏无法载入', page.element('#failure').text)
-                self.assertFalse(page.element('#window').is_displayed())
-            finally:
-                page.quit()
-                server.stop()
-        finally:
-            shutil.rmtree(folder)
+        self.addCleanup(shutil.rmtree, folder)
+        shutil.copytree(PAGE, folder, dirs_exist_ok=True)
+        for missing in [name, 'service-worker.js']:
+            (folder / missing).unlink()
+        server = PageServer(folder)
+        self.addCleanup(server.stop)
+        page = self.page
+        page.driver.get(server.address)
+        page.wait(lambda d: page.element('#failure').is_displayed())
+        self.assertIn('游戏无法载入', page.element('#failure').text)
+        self.assertFalse(page.element('#window').is_displayed())
+
+    def test_a_module_that_does_not_load_is_told_on_the_page(self):
+        self.open_without('corvella.wasm')
+
+    def test_a_start_script_that_does_not_load_is_told_and_recorded(self):
+        self.open_without('main.js')
+        # Recorded while the page loaded, before any test could ask.
+        self.assertTrue(any('main.js' in error for error in self.page.errors()), self.page.errors())
 
 
 if __name__ == '__main__':
