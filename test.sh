@@ -56,16 +56,11 @@ npm ci --prefix tests/web --no-audit --no-fund
 echo "== WebAssembly module and page (emscripten): configuring and building"
 scripts/build-web.sh build-web
 echo "== WebAssembly module and page: testing under node and in Chromium, Firefox and WebKit"
-ctest --test-dir build-web --output-on-failure
+ctest --test-dir build-web --output-on-failure --label-exclude archive
 
 echo "== Debian package: packaging"
 ./package.sh
 echo "== Debian package: checking"
 tests/CheckPackage.sh
-archive="dist/corvella-web-$(scripts/version.sh).tar.gz"
-for engine in chromium firefox; do
-    echo "== The page's archive served by Debian's nginx and Apache, in $engine"
-    /usr/bin/python3 tests/web/StockServersTest.py "$engine" "$archive"
-done
-echo "== The page's archive served by Debian's nginx and Apache, in webkit"
-xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 tests/web/StockServersTest.py webkit "$archive"
+echo "== The page's archive served by Debian's nginx and Apache, in Chromium, Firefox and WebKit"
+ctest --test-dir build-web --output-on-failure --label-regex archive
