@@ -179,9 +179,21 @@ function testWindowDesign() {
     });
 }
 
-testSignatures();
-testWindowDesign();
-testTwoPlayerFiveWaitsForTheBox();
-testCellNumbersThatAreNoCellAreRefused();
-testComputerOpensInTheCentreFromTheBrowsersRandomness();
+// Each check runs on after another fails. A failure is told by its message
+// and its place in this file: left uncaught, node would print the line it
+// was thrown from, which may be the module's whole minified script.
+let failed = 0;
+for (const test of [testSignatures, testWindowDesign, testTwoPlayerFiveWaitsForTheBox,
+    testCellNumbersThatAreNoCellAreRefused, testComputerOpensInTheCentreFromTheBrowsersRandomness]) {
+    try {
+        test();
+    } catch (error) {
+        failed += 1;
+        const here = String(error.stack).split('\n').filter((line) => line.includes('ModuleTest.mjs'));
+        console.error([`${test.name}: ${error.message}`, ...here].join('\n'));
+    }
+}
+if (failed > 0) {
+    process.exit(1);
+}
 console.log('module checked: 52 signature positions, the window design, a two-player five, cell numbers refused, 40 openings');
