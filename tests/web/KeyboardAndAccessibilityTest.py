@@ -1,0 +1,284 @@
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The page by keys and for assistive technology: menus by Alt and their
+# letters, a whole game without a pointer, what the live region tells, the
+# accessibility tree and axe-core's audit. Run by PageTest.py.
+import random
+import re
+from pathlib import Path
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from PageDriver import FIVE
+from PageTesting import PageCase
+
+
+class Keyboard(PageCase):
+    def test_every_menu_opens_with_alt_and_its_letter(self):
+        page = self.page
+        for letter, menu in [('g', 'mnuGame'), ('o', 'mnuOrder'), ('d', 'mnuDifficulty'),
+                             ('m', 'mnuMovement'), ('e', 'mnuEmulant')]:
+            page.alt(letter)
+            self.assertEqual(page.open_menu(), menu)
+            page.keys(Keys.ESCAPE)
+            self.assertIsNone(page.open_menu())
+
+    def test_the_letter_alone_chooses_in_the_open_menu(self):
+        page = self.page
+        page.alt('e')
+        page.keys('h')
+        self.assertTrue(page.item_checked('mnuHuman'))
+        page.alt('d')
+        page.keys('l')
+        self.assertTrue(page.item_checked('mnuLower'))
+        page.alt('g')
+        page.keys('s')
+        self.assertFalse(page.item_enabled('mnuStart'))
+        self.assertFalse(page.help_visible())
+        page.click_cell(0)
+        # E in the Game menu is Clear; Help has no letter.
+        page.alt('g')
+        page.keys('p')
+        self.assertEqual(page.open_menu(), 'mnuGame')
+        page.keys('e')
+        self.assertIsNone(page.open_menu())
+        self.assertEqual(page.stone_count(), 0)
+        self.assertFalse(page.help_visible())
+        # Arrows move between menus and items; Return chooses.
+        page.alt('g')
+        page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
+        self.assertTrue(page.help_visible())
+        page.alt('o')
+        page.keys(Keys.ARROW_RIGHT)
+        self.assertEqual(page.open_menu(), 'mnuDifficulty')
+        page.keys(Keys.ESCAPE)
+
+    def test_a_menu_reached_with_tab_opens_with_return(self):
+        page = self.page
+        page.keys(Keys.TAB)
+        self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
+        page.keys(Keys.RETURN)
+        self.assertEqual(page.open_menu(), 'mnuGame')
+        page.keys(Keys.RETURN)
+        self.assertFalse(page.item_enabled('mnuStart'))
+
+    def test_disabled_items_cannot_be_chosen_by_key(self):
+        page = self.page
+        page.alt('m')
+        page.keys('b')
+        self.assertEqual(page.open_menu(), 'mnuMovement')
+        page.keys(Keys.ESCAPE)
+        self.assertFalse(page.item_enabled('mnuBack'))
+
+
+class KeyboardOnly(PageCase):
+    """The page without a pointer: keys hide the help page, Tab reaches the
+    board once, the arrows move among its cells and Space or Return places a
+    stone."""
+
+    def tab_to_the_board(self):
+        page = self.page
+        for _ in range(3):
+            page.keys(Keys.TAB)
+            if page.focused_cell() is not None:
+                return page.focused_cell()
+        self.fail('Tab does not reach the board')
+
+    def test_a_whole_game_by_keys_alone(self):
+        page = self.page
+        page.keys(Keys.ESCAPE)
+        self.assertFalse(page.help_visible())
+        page.alt('e')
+        page.keys('h')
+        page.alt('g')
+        page.keys('s')
+        self.assertEqual(self.tab_to_the_board(), 112)
+        five = [112, 127, 113, 128, 114, 129, 115, 130, 116]
+        for move, cell in enumerate(five):
+            page.arrow_to(cell)
+            self.assertEqual(page.focused_cell(), cell)
+            page.keys(Keys.SPACE if move % 2 else Keys.RETURN)
+            self.assertEqual(page.stone_count(), move + 1)
+        self.assertEqual(page.result(), '您赢了!')
+        page.keys(Keys.RETURN)
+        self.assertIsNone(page.result())
+        self.assertEqual(page.stone_count(), 0)
+
+    def test_the_board_is_one_stop_of_the_tab_order_and_its_edges_hold(self):
+        page = self.page
+        page.keys(Keys.ESCAPE, Keys.TAB)
+        self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
+        page.keys(Keys.TAB)
+        self.assertEqual(page.focused_cell(), 112)
+        page.arrow_to(0)
+        page.keys(Keys.ARROW_UP, Keys.ARROW_LEFT)
+        self.assertEqual(page.focused_cell(), 0)
+        # Back out of the board and in again: the same cell, one stop.
+        ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
+        page.keys(Keys.TAB)
+        self.assertEqual(page.focused_cell(), 0)
+        focus_ring = 'return document.activeElement.matches(".cell:focus-visible")'
+        self.assertTrue(page.script(focus_ring))
+        page.keys(Keys.TAB)
+        self.assertIsNone(page.focused_cell())
+        # A click on a cell shows no focus ring.
+        page.click_cell(5)
+        self.assertFalse(page.script(focus_ring))
+
+    def test_return_space_and_escape_hide_the_help_page(self):
+        page = self.page
+        for key in [Keys.ESCAPE, Keys.SPACE, Keys.RETURN]:
+            self.assertTrue(page.help_visible())
+            page.keys(key)
+            self.assertFalse(page.help_visible(), repr(key))
+            page.alt('g')
+            page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
+        # Over a game too, with the focus on a cell under it: the key hides
+        # the page and places no stone.
+        page.keys(Keys.ESCAPE)
+        self.two_player_game()
+        for key in [Keys.SPACE, Keys.RETURN]:
+            page.alt('g')
+            page.keys(Keys.ARROW_DOWN, Keys.RETURN)
+            self.assertTrue(page.help_visible(), repr(key))
+            if page.focused_cell() is None:
+                self.tab_to_the_board()
+            page.keys(key)
+            self.assertFalse(page.help_visible(), repr(key))
+            self.assertEqual(page.stone_count(), 0, repr(key))
+
+
+class Announcements(PageCase):
+    """What a listener hears: each command's stones told through the live
+    region, the computer's reply with the user's stone."""
+
+    def announcement(self):
+        return self.page.script("return document.getElementById('announcement').textContent")
+
+    def test_the_live_region_names_each_cell_the_computer_took(self):
+        page = self.page
+        region = page.element('#announcement')
+        self.assertEqual([region.get_attribute('role'), region.get_attribute('aria-live')], ['status', 'polite'])
+        page.choose('mnuDifficulty', 'mnuLower')
+        page.choose('mnuGame', 'mnuStart')
+        self.assertEqual(self.announcement(), '')
+        chooser = random.Random(7)
+        replies = 0
+        while page.result() is None:
+            before = page.stones()
+            free = [cell for cell in range(225) if before[cell] is None]
+            cell = chooser.choice(sorted(free, key=lambda c: abs(c // 15 - 7) + abs(c % 15 - 7))[:12])
+            page.click_cell(cell)
+            heard = re.fullmatch(r'您下在第(\d+)行第(\d+)列(?:，电脑下在第(\d+)行第(\d+)列)?',
+                                 self.announcement())
+            self.assertIsNotNone(heard, self.announcement())
+            self.assertEqual((int(heard[1]) - 1) * 15 + int(heard[2]) - 1, cell)
+            if heard[3] is None:
+                self.assertIsNotNone(page.result(), 'the computer replied unheard')
+                break
+            taken = (int(heard[3]) - 1) * 15 + int(heard[4]) - 1
+            self.assertIsNone(before[taken])
+            self.assertEqual(page.stones()[taken], 'white')
+            self.assertEqual(page.element(f'.cell:nth-child({taken + 1})').get_attribute('aria-label'),
+                             f'第{heard[3]}行第{heard[4]}列 白子')
+            replies += 1
+        self.assertGreaterEqual(replies, 4)
+        page.close_result()
+
+    def test_take_back_and_restore_name_the_cells(self):
+        page = self.page
+        page.start_two_player_game()
+        page.click_cell(112)
+        self.assertEqual(self.announcement(), '黑方下在第8行第8列')
+        page.click_cell(113)
+        self.assertEqual(self.announcement(), '白方下在第8行第9列')
+        for _ in range(2):
+            page.choose('mnuMovement', 'mnuBack')
+            self.assertEqual(self.announcement(), '悔棋，拿走第8行第9列')
+            page.choose('mnuMovement', 'mnuComeback')
+            self.assertEqual(self.announcement(), '恢复，白方下在第8行第9列')
+        # Each text is a new line, so the same words said again are heard again.
+        self.assertEqual(page.script("return document.querySelectorAll('#announcement > p').length"), 1)
+
+
+class Accessibility(PageCase):
+    needs = ('the_accessibility_tree',)
+
+    def tree(self):
+        return self.page.accessibility_tree()
+
+    def test_cells_menus_and_the_result_box_are_named(self):
+        page = self.page
+        tree = self.tree()
+        cells = [name for role, name in tree if role == 'button' and name and name.startswith('第')]
+        self.assertEqual(len(cells), 225)
+        self.assertEqual(cells[0], '第1行第1列 空')
+        self.assertEqual(cells[224], '第15行第15列 空')
+        # The browser folds the captions' leading spaces in the names it gives.
+        titles = [name.strip() for role, name in tree if role == 'menuitem']
+        self.assertEqual(titles[:5], ['游戏(G)', '先后(O)', '难度(D)', '动作(M)', '对手(E)'])
+        self.assertIn(('menubar', 'Corvella'), tree)
+        self.assertIn(('group', '棋盘'), tree)
+        self.assertTrue(any(role == 'StaticText' and name == '●本页面单击后隐藏.' for role, name in tree))
+        self.two_player_game()
+        for cell in FIVE[:-1]:
+            page.click_cell(cell)
+        tree = self.tree()
+        self.assertIn(('button', '第1行第1列 黑子'), tree)
+        self.assertIn(('button', '第2行第1列 白子'), tree)
+        self.assertIn(('button', '第1行第5列 空'), tree)
+        page.click_cell(FIVE[-1])
+        # The result is announced, and while its box is open the rest of the
+        # page is out of reach, for assistive technology too.
+        tree = self.tree()
+        self.assertIn(('alertdialog', 'Corvella'), tree)
+        self.assertIn(('StaticText', '您赢了!'), tree)
+        self.assertIn(('button', '确定'), tree)
+        self.assertFalse(any(role == 'button' and name.startswith('第') for role, name in tree))
+        page.close_result()
+
+
+class Audit(PageCase):
+    """axe-core's checks on the start page, an open menu, a game and the open
+    result box. The one finding allowed is the contrast of the window's own
+    colours: the help page's green on its ground and the menu highlight."""
+    AXE = Path(__file__).resolve().parent / 'node_modules' / 'axe-core' / 'axe.min.js'
+    # Where the contrast finding is allowed, and the ratio measured there.
+    ALLOWED_CONTRAST = {'.help-line': 2.84, '.menu-title': 3.68, '.menu-item': 3.68}
+
+    def findings(self):
+        page = self.page
+        page.script(self.AXE.read_text())
+        return page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            axe.run(document, { resultTypes: ['violations'] }).then((r) => done(r.violations.map((v) =>
+                [v.id, v.nodes.map((n) => [n.target.join(' '), n.any.map((c) => c.data && c.data.contrastRatio)
+                    .find((ratio) => ratio) || null, n.html])])));''')
+
+    def assertOnlyAllowedFindings(self, state):
+        for rule, nodes in self.findings():
+            self.assertEqual(rule, 'color-contrast', f'{state}: {rule} at {nodes}')
+            for target, ratio, html in nodes:
+                allowed = [r for selector, r in self.ALLOWED_CONTRAST.items()
+                           if self.page.script('return document.querySelector(arguments[0]).matches(arguments[1])',
+                                               target, selector)]
+                self.assertTrue(allowed, f'{state}: contrast {ratio} at {html}')
+                self.assertAlmostEqual(ratio, allowed[0], places=2, msg=f'{state}: {html}')
+
+    def test_no_finding_but_the_windows_own_colours(self):
+        page = self.page
+        self.assertOnlyAllowedFindings('start page')
+        page.alt('g')
+        self.assertOnlyAllowedFindings('open menu')
+        page.keys(Keys.ESCAPE)
+        self.two_player_game()
+        for cell in FIVE[:4]:
+            page.click_cell(cell)
+        self.assertOnlyAllowedFindings('game')
+        for cell in FIVE[4:]:
+            page.click_cell(cell)
+        self.assertEqual(page.result(), '您赢了!')
+        self.assertOnlyAllowedFindings('result box')
+        page.close_result()
