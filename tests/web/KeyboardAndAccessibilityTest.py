@@ -204,6 +204,33 @@ class Announcements(PageCase):
         self.assertEqual(page.script("return document.querySelectorAll('#announcement > p').length"), 1)
 
 
+class AccessibleNames(PageCase):
+    """Roles and names as each engine computes them for assistive
+    technology: the board's points as they fill, the menus, the result box."""
+
+    def test_points_menus_and_the_result_box_are_named_in_every_engine(self):
+        page = self.page
+        self.assertEqual(page.accessible('.cell:nth-child(1)'), ('button', '第1行第1列 空'))
+        self.assertEqual(page.accessible('.cell:nth-child(225)'), ('button', '第15行第15列 空'))
+        self.assertEqual(page.accessible('#menubar'), ('menubar', 'Corvella'))
+        self.assertEqual(page.accessible('#cells'), ('group', '棋盘'))
+        # Engines differ in whether a caption's leading spaces stay.
+        titles = [page.accessible(f'#{menu}') for menu in
+                  ['mnuGame', 'mnuOrder', 'mnuDifficulty', 'mnuMovement', 'mnuEmulant']]
+        self.assertEqual([(role, name.strip()) for role, name in titles],
+                         [('menuitem', '游戏(G)'), ('menuitem', '先后(O)'), ('menuitem', '难度(D)'),
+                          ('menuitem', '动作(M)'), ('menuitem', '对手(E)')])
+        self.two_player_game()
+        for cell in FIVE[:-1]:
+            page.click_cell(cell)
+        self.assertEqual(page.accessible('.cell:nth-child(1)'), ('button', '第1行第1列 黑子'))
+        self.assertEqual(page.accessible('.cell:nth-child(16)'), ('button', '第2行第1列 白子'))
+        page.click_cell(FIVE[-1])
+        self.assertEqual(page.accessible('#result'), ('alertdialog', 'Corvella'))
+        self.assertEqual(page.accessible('#result-ok'), ('button', '确定'))
+        page.close_result()
+
+
 class Accessibility(PageCase):
     needs = ('the_accessibility_tree',)
 

@@ -39,6 +39,8 @@ ROUTES = [
     ('GET', r'/element/(?P<id>[^/]+)/attribute/(?P<name>[^/]+)', 'WebDriver:GetElementAttribute'),
     ('GET', r'/element/(?P<id>[^/]+)/property/(?P<name>[^/]+)', 'WebDriver:GetElementProperty'),
     ('GET', r'/element/(?P<id>[^/]+)/css/(?P<propertyName>[^/]+)', 'WebDriver:GetElementCSSValue'),
+    ('GET', r'/element/(?P<id>[^/]+)/computedrole', 'WebDriver:GetComputedRole'),
+    ('GET', r'/element/(?P<id>[^/]+)/computedlabel', 'WebDriver:GetComputedLabel'),
     ('POST', r'/element/(?P<id>[^/]+)/value', 'WebDriver:ElementSendKeys'),
     ('POST', r'/actions', 'WebDriver:PerformActions'),
     ('DELETE', r'/actions', 'WebDriver:ReleaseActions'),

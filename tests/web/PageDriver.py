@@ -187,6 +187,12 @@ class PageDriver:
         self.wait(lambda d: self.script('return document.documentElement.dataset.ready') == 'true')
         self.script(ERROR_HOOK)
 
+    def accessible(self, selector):
+        """(role, name) of the element as assistive technology is given
+        it, computed by the browser (WebDriver's computed role and label)."""
+        element = self.element(selector)
+        return element.aria_role, element.accessible_name
+
     def accessibility_tree(self):
         """(role, name) of every node of the page's accessibility tree that
         assistive technology is given."""
