@@ -64,11 +64,20 @@ class Desktop:
             self.cells = [child for child in self.board if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
             self.help = self.child(self.board, pyatspi.ROLE_LABEL)
             self.menubar = self.child(self.frame, pyatspi.ROLE_MENU_BAR)
-            # Until the window has the keyboard.
+            self.activate()
             self.wait(lambda: pyatspi.STATE_ACTIVE in states(self.frame), 'the window active')
         except BaseException:
             self.quit()
             raise
+
+    def activate(self):
+        """Gives the window the keyboard, as a click on it would. Whether a
+        new window gets it by itself is the window manager's choice: openbox
+        keeps it from one when it takes another window to have had input
+        later, as a busy machine can make it believe."""
+        found = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--pid', str(self.process.pid)],
+                               capture_output=True, text=True, check=True, timeout=60)
+        subprocess.run(['xdotool', 'windowactivate', found.stdout.split()[0]], check=True, timeout=60)
 
     def quit(self):
         pyatspi.Registry.deregisterEventListener(self.listener, 'object:property-change:accessible-name',

@@ -51,10 +51,10 @@ TEST_F(FontScreens, HelpPageMenusAndResultBox) {
     for (int i = 0; i < menus.size(); ++i) {
         QMenu* menu = menus[i]->menu();
         form.menuBar()->setActiveAction(menus[i]);
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 30000));
         save(QStringLiteral("menu-%1").arg(i), *menu);
         menu->close();
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 30000));
     }
 
     driver.choose(MenuItem::mnuHuman);

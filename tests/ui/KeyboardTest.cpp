@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 30000));
     }
 
     void TearDown() override {
@@ -162,9 +162,9 @@ TEST_F(Keyboard, ComingBackToTheWindowDrawsNoFocusFrame) {
     elsewhere.setGeometry(form.geometry().translated(form.width() + 20, 0));
     elsewhere.show();
     elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere, 30000));
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 30000));
     ASSERT_TRUE(waitFor([] {
         return dynamic_cast<CellWidget*>(QApplication::focusWidget()) != nullptr;
     })) << "no cell took the focus when the window came back";

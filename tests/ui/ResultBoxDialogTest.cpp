@@ -33,7 +33,7 @@ bool underWindowManager() {
 QString x11Tool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
         << program.toStdString();
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
@@ -103,7 +103,8 @@ TEST_F(ResultBoxDialog, IsADialogOfTheWindowWithATitleAndACloseButtonOnly) {
                     return property(box, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION") &&
                            box.windowHandle()->frameMargins().top() > 0;
                 },
-                5000));
+                30000))
+                << "waited 30 s for openbox to frame the box";
             const QString actions = property(box, "_NET_WM_ALLOWED_ACTIONS");
             EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
             EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE"))) << actions.toStdString();
@@ -143,10 +144,12 @@ TEST_F(ResultBoxDialog, GivesTheKeyboardBackToTheWindowWhenItCloses) {
         x11Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
         EXPECT_TRUE(QTest::qWaitFor([&box] { return !box.isVisible(); }, 30000));
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return x11Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) ==
-               windowId(form);
-    }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return x11Tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}) ==
+                   windowId(form);
+        },
+        30000));
     x11Tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+g")});
     QMenu* game = form.menuBar()->actions().front()->menu();
     EXPECT_TRUE(QTest::qWaitFor([game] { return game->isVisible(); }, 30000));
@@ -164,9 +167,13 @@ TEST_F(ResultBoxUnderALateWindowManager, KeepsOffTheBoard) {
     // Generous limits: each waits for the window manager, which a busy
     // machine keeps waiting.
     // Framed once the window learns its frame, which the box's place is
-    // reckoned from.
+    // reckoned from. On a busy machine openbox now and then fails to open
+    // the display at first: it is started again.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
+            if (openbox.state() == QProcess::NotRunning) {
+                openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+            }
             return !property(form, "_NET_FRAME_EXTENTS").isEmpty() &&
                    !form.windowHandle()->frameMargins().isNull();
         },

@@ -36,7 +36,8 @@ class ResultBoxPlacement : public testing::WindowTest {
 protected:
     void moveWindowTo(QPoint topLeft) {
         form.move(topLeft);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == topLeft; }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return form.frameGeometry().topLeft() == topLeft; }, 30000));
     }
 
     // Side 0's five on row 7, columns 5 to 9, in a two-player game; the box
@@ -129,7 +130,7 @@ TEST_F(ResultBoxPlacement, ClosesWithReturnEscapeAndSpace) {
         ResultBox box(QStringLiteral("和棋"), &form);
         bool pressed = false;
         QTimer::singleShot(0, [&] {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&box, 30000));
             // The button has the focus once the box is active; the key goes
             // to it as the keyboard would send it there.
             QTest::keyClick(box.button(QMessageBox::Ok), key);
