@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AccessKeyMenu.h"
 #include "BoardForm.h"
 #include "MenuDesign.h"
 
@@ -13,7 +14,8 @@ namespace corvella {
 // marks of their pair, so the marks follow only what the commands say.
 void BoardForm::createMenus() {
     for (const MenuDesign& design : MenuBar) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(design.caption));
+        auto* menu = new AccessKeyMenu(QString::fromUtf8(design.caption), menuBar());
+        menuBar()->addMenu(menu);
         menu->setObjectName(QString::fromLatin1(design.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(design.name));
         for (const ItemDesign& entry : design.items) {

@@ -5,6 +5,7 @@
 #include "CellWidget.h"
 #include "WindowTest.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QProcess>
 
@@ -14,11 +15,16 @@ namespace corvella {
 namespace {
 
 // Keys typed on the X server itself, as a keyboard would, to whichever window
-// has the focus.
-void type(const char* keys) {
+// has the focus: `action` is xdotool's key (press and release), keydown or
+// keyup.
+void typeKeys(const char* action, const char* keys) {
     ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                {QStringLiteral("key"), QString::fromLatin1(keys)}),
+                                {QString::fromLatin1(action), QString::fromLatin1(keys)}),
               0);
+}
+
+void type(const char* keys) {
+    typeKeys("key", keys);
 }
 
 class Keyboard : public testing::WindowTest {
@@ -52,6 +58,29 @@ TEST_F(Keyboard, AltGThenSStartsAGame) {
     ASSERT_TRUE(waitFor([&] { return !form.menuItem(MenuItem::mnuStart)->isEnabled(); }));
     EXPECT_FALSE(form.helpPage()->isVisible());
     EXPECT_TRUE(form.cell(0)->isEnabled());
+}
+
+// A screen reader's bridge holds each key until the reader has seen it and
+// then posts it again, while Alt+G opens the menu at once: the Alt pressed
+// for the access key arrives in the open menu. It must not close the menu,
+// while an Alt pressed anew still does.
+TEST_F(Keyboard, TheAltOfTheAccessKeyArrivingLateLeavesItsMenuOpen) {
+    typeKeys("keydown", "alt");
+    type("g");
+    ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
+    QMenu* menu = openMenu();
+    QCoreApplication::postEvent(menu->windowHandle(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::sendPostedEvents(menu->windowHandle(), QEvent::KeyPress);
+    EXPECT_EQ(openMenu(), menu);
+
+    typeKeys("keyup", "alt");
+    type("alt");
+    ASSERT_TRUE(waitFor([] { return openMenu() == nullptr; }));
+    type("alt+g");
+    ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
+    type("s");
+    ASSERT_TRUE(waitFor([&] { return !form.menuItem(MenuItem::mnuStart)->isEnabled(); }));
 }
 
 TEST_F(Keyboard, AltEOpensTheOpponentMenuAndEInTheGameMenuClears) {
