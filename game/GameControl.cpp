@@ -37,14 +37,15 @@ void GameControl::mnuStart_Click() {
     for (MenuItem item : SettingsItems) {
         view_.setMenuEnabled(item, false);
     }
+    announcement_.append(StartedWords);
     if (state_.PlayerFirst == 0 && view_.isMenuChecked(MenuItem::mnuComputer)) {
         ComputerMove();
-        announce();
     }
     // In a two-player game with Second hand the other human holds black and
     // places the first stone.
     state_.Side = state_.PlayerFirst == 0 && view_.isMenuChecked(MenuItem::mnuHuman) ? 1 : 0;
     view_.setMenuEnabled(MenuItem::mnuStart, false);
+    announce();
 }
 
 void GameControl::mnuClear_Click() {
@@ -56,6 +57,8 @@ void GameControl::mnuClear_Click() {
     for (MenuItem item : SettingsItems) {
         view_.setMenuEnabled(item, true);
     }
+    announcement_.append(ClearedWords);
+    announce();
 }
 
 void GameControl::Image3_Click(Cell Index) {
@@ -149,6 +152,8 @@ void GameControl::closeResult() {
     }
     resultShown_ = false;
     Ini();
+    announcement_.append(ClearedWords);
+    announce();
 }
 
 } // namespace corvella

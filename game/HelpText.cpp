@@ -16,4 +16,26 @@ std::string helpText() {
     return text;
 }
 
+std::string spokenHelp() {
+    // ASCII and ideographic spaces (U+3000, E3 80 80 in UTF-8).
+    constexpr std::string_view IdeographicSpace = "\u3000";
+    std::string spoken;
+    for (std::string_view line : HelpLines) {
+        while (!line.empty()) {
+            if (line.front() == ' ') {
+                line.remove_prefix(1);
+            } else if (line.starts_with(IdeographicSpace)) {
+                line.remove_prefix(IdeographicSpace.size());
+            } else {
+                break;
+            }
+        }
+        if (!line.empty()) {
+            spoken += spoken.empty() ? "" : "\n";
+            spoken += line;
+        }
+    }
+    return spoken;
+}
+
 } // namespace corvella

@@ -32,6 +32,12 @@ inline constexpr std::string_view WhitePlayedWords = "白方下在";
 // 第8行第8列" and "恢复，您下在第8行第8列，电脑下在第8行第9列".
 inline constexpr std::string_view TakenBackWords = "悔棋，拿走";
 inline constexpr std::string_view RestoredWords = "恢复";
+// Start, and the board cleared by Clear or when a result box closes, named by
+// their menu captions: "开始，电脑下在第8行第8列", "清盘".
+inline constexpr std::string_view StartedWords = "开始";
+inline constexpr std::string_view ClearedWords = "清盘";
+// The help page hidden by the user, the page's own word for it.
+inline constexpr std::string_view HelpHiddenWords = "帮助已隐藏";
 // Between the moves of one announcement, and between the cells taken back.
 inline constexpr std::string_view MoveSeparator = "，";
 inline constexpr std::string_view CellSeparator = "、";

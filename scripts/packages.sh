@@ -8,13 +8,16 @@ BUILD_PACKAGES=(cmake make g++ pkg-config zlib1g-dev qt6-base-dev libgl-dev)
 RUN_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 # fonts-noto-cjk gives the system CJK fonts that the window's own fonts are
 # compared with; qt6-base-private-dev, Qt's private headers, lets a window test
-# see the accessibility events Qt sends. clang and libclang-rt-dev (its sanitizer and libFuzzer
+# see the accessibility events Qt sends; orca, with a speech-dispatcher
+# voice and the settings it reads, is the screen reader the tests listen
+# through. clang and libclang-rt-dev (its sanitizer and libFuzzer
 # runtimes) follow the release's default clang version together.
 TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock-dev libbenchmark-dev openbox
     desktop-file-utils reuse clang-format clang libclang-rt-dev
     g++-mingw-w64-x86-64-posix wine wine64 emscripten chromium chromium-driver firefox-esr webkit2gtk-driver
     python3-selenium python3-pil nginx-light apache2 nodejs
-    at-spi2-core python3-pyatspi dbus qt6-base-private-dev)
+    at-spi2-core python3-pyatspi dbus qt6-base-private-dev
+    orca speech-dispatcher-espeak-ng libglib2.0-bin gsettings-desktop-schemas dconf-gsettings-backend)
 # The page: built with emscripten, served by Python, pictured by Chromium.
 WEB_BUILD_PACKAGES=(cmake make emscripten)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" python3 chromium)

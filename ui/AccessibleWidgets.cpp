@@ -20,6 +20,12 @@ class AccessibleCell : public QAccessibleWidget {
 public:
     explicit AccessibleCell(CellWidget* cell) : QAccessibleWidget(cell, QAccessible::Button) {}
 
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled = !static_cast<CellWidget*>(widget())->available();
+        return state;
+    }
+
     QStringList actionNames() const override {
         return QAccessibleWidget::actionNames() << pressAction();
     }

@@ -64,7 +64,7 @@ BoardForm::BoardForm(RandomSource* random)
     // window object is made; then, before it first shows, the 225 cells over
     // the board's points and a fresh game (Ini), which blanks and disables
     // them. The help page is raised last so that it covers the cells.
-    lblHelp_ = new HelpPage(boardArea_);
+    lblHelp_ = new HelpPage(boardArea_, [this] { hideHelpForUser(); });
     lblHelp_->setText(QString::fromStdString(helpText()));
     for (int i = 0; i < CellCount; ++i) {
         cells_[static_cast<std::size_t>(i)] = new CellWidget(
@@ -92,20 +92,32 @@ void BoardForm::loadPictures() {
     }
 }
 
+// The help page that covers the board at start-up is read once the window
+// is first active, when a screen reader has turned to it.
 bool BoardForm::event(QEvent* event) {
     if (event->type() == QEvent::ScreenChangeInternal) {
         loadPictures();
     }
-    return QMainWindow::event(event);
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && !helpRead_ && lblHelp_->isVisible()) {
+        helpRead_ = true;
+        announce(spokenHelp());
+    }
+    return result;
 }
 
 const QPixmap& BoardForm::stonePicture(StonePicture picture) const {
     return Image1_[static_cast<std::size_t>(picture)];
 }
 
+// Only a name that changes is set: each costs an event on the desktop's bus,
+// and Ini shows all 225 cells blank.
 void BoardForm::setCellName(int cell, std::optional<StonePicture> stone) {
-    cells_.at(static_cast<std::size_t>(cell))
-        ->setAccessibleName(qStringOf(cellName(static_cast<Cell>(cell), stone).view()));
+    const QString name = qStringOf(cellName(static_cast<Cell>(cell), stone).view());
+    CellWidget* widget = cells_.at(static_cast<std::size_t>(cell));
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
 }
 
 void BoardForm::showBlank(int cell) {
@@ -119,7 +131,7 @@ void BoardForm::showStone(int cell, StonePicture picture) {
 }
 
 void BoardForm::setCellEnabled(int cell, bool enabled) {
-    cells_.at(static_cast<std::size_t>(cell))->setEnabled(enabled);
+    cells_.at(static_cast<std::size_t>(cell))->setTakesStone(enabled);
 }
 
 void BoardForm::setMenuEnabled(MenuItem item, bool enabled) {
@@ -134,12 +146,32 @@ void BoardForm::setMenuChecked(MenuItem item, bool checked) {
     menuItem(item)->setChecked(checked);
 }
 
+// The focus leaves the page for the board before the page goes, without the
+// frame that Qt's own move to the next widget would draw.
 void BoardForm::hideHelp() {
+    if (lblHelp_->hasFocus()) {
+        boardTabStop()->setFocus(Qt::ActiveWindowFocusReason);
+    }
     lblHelp_->hide();
+}
+
+void BoardForm::hideHelpForUser() {
+    hideHelp();
+    announce(HelpHiddenWords);
+}
+
+CellWidget* BoardForm::boardTabStop() const {
+    for (CellWidget* cell : cells_) {
+        if (cell->focusPolicy() == Qt::TabFocus) {
+            return cell;
+        }
+    }
+    return cell(CellCount / 2);
 }
 
 void BoardForm::munHelp_Click() {
     lblHelp_->show();
+    announce(spokenHelp());
 }
 
 bool BoardForm::hidesHelp(const QKeyEvent& event) const {
@@ -150,7 +182,7 @@ bool BoardForm::hidesHelp(const QKeyEvent& event) const {
 
 void BoardForm::keyPressEvent(QKeyEvent* event) {
     if (hidesHelp(*event)) {
-        hideHelp();
+        hideHelpForUser();
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -196,10 +228,16 @@ void BoardForm::announce(std::string_view text) {
     announcer_->announce(qStringOf(text));
 }
 
+// Once the box has closed and the game has cleared the board, the board has
+// the focus again, at the point last reached by keys; its frame shows only
+// if keys had shown it.
 bool BoardForm::showMessage(std::string_view text) {
     ResultBox box(qStringOf(text), this);
     box.exec();
     activateWindow();
+    QMetaObject::invokeMethod(
+        this, [this] { boardTabStop()->setFocus(Qt::ActiveWindowFocusReason); },
+        Qt::QueuedConnection);
     return true;
 }
 

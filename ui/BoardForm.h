@@ -58,6 +58,11 @@ private:
     void createMenus();
     void loadPictures();
     void munHelp_Click();
+    // Hides the help page at the user's click or key, and says so.
+    void hideHelpForUser();
+    // The board's one place in the tab order: the cell last reached by keys,
+    // at first the centre point.
+    CellWidget* boardTabStop() const;
     void setCellName(int cell, std::optional<StonePicture> stone);
     // The keys of the focused cell: the arrows move the focus to the next
     // cell, stopping at the edges; Space and Return click the cell, unless
@@ -76,6 +81,7 @@ private:
     Announcer* announcer_ = nullptr;
     std::array<CellWidget*, CellCount> cells_{};
     std::array<QAction*, MenuItemCount> items_{};
+    bool helpRead_ = false;
 };
 
 } // namespace corvella

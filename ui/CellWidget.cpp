@@ -5,6 +5,7 @@
 
 #include "CellGeometry.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,15 +25,40 @@ CellWidget::CellWidget(int index, QWidget* parent, std::function<void(int)> onCl
 
 void CellWidget::setPicture(const QPixmap* picture) {
     if (picture_ != picture) {
+        const bool before = available();
         picture_ = picture;
+        availabilityChanged(before);
         update();
     }
 }
 
 void CellWidget::press() {
-    if (isEnabled()) {
+    if (takesStone_) {
         onClick_(index_);
     }
+}
+
+void CellWidget::setTakesStone(bool takes) {
+    const bool before = available();
+    takesStone_ = takes;
+    availabilityChanged(before);
+}
+
+// Start and Ini change every cell at once, and the two events apiece that a
+// change of availability costs on the desktop's bus would flood a screen
+// reader, which then drops what is announced with them. It hears only of the
+// focused cell, and of each cell again as it takes the focus.
+void CellWidget::availabilityChanged(bool before) {
+    if (before != available() && hasFocus()) {
+        tellAvailability();
+    }
+}
+
+void CellWidget::tellAvailability() {
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 // The board's one Tab stop keeps the focus on Tab when it already had it
@@ -78,6 +104,7 @@ void CellWidget::keyPressEvent(QKeyEvent* event) {
 // Tab, Backtab and the arrow keys (Other) bring the frame; coming back from
 // a menu or another window keeps it as it was.
 void CellWidget::focusInEvent(QFocusEvent* event) {
+    tellAvailability();
     switch (event->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:

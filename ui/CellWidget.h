@@ -14,9 +14,9 @@ class QPixmap;
 namespace corvella {
 
 // One board cell, Image3(index): a 19 x 19 area (cellRect) that shows one of the shared
-// pictures and reports a click (press and release on it) while enabled.
-// Enabled and disabled cells look the same: the picture is drawn as it is,
-// never greyed.
+// pictures and reports a click (press and release on it) while it takes
+// stones. A cell that takes none looks the same, and can still take the
+// focus, so that the board can be read by keys at any time.
 //
 // The board takes one place in the focus chain: the cell last reached by
 // keys has Tab focus, the others none, so a click never focuses a cell.
@@ -34,8 +34,14 @@ public:
     const QPixmap* picture() const { return picture_; }
     int index() const { return index_; }
     // A click by other means than the mouse (a key, assistive technology):
-    // reported while the cell is enabled.
+    // reported while the cell takes stones.
     void press();
+    // The cell's enabled flag: whether it reports clicks.
+    bool takesStone() const { return takesStone_; }
+    void setTakesStone(bool takes);
+    // Whether a click places a stone here: the cell takes stones and shows
+    // none. Assistive technology reads any other cell as unavailable.
+    bool available() const { return takesStone_ && picture_ == nullptr; }
 
 protected:
     bool event(QEvent* event) override;
@@ -47,12 +53,17 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Tells assistive technology when available() has changed.
+    void availabilityChanged(bool before);
+    void tellAvailability();
+
     int index_;
     const QPixmap* picture_ = nullptr;
     PressReleaseClick click_;
     std::function<void(int)> onClick_;
     std::function<bool(int, const QKeyEvent&)> onKey_;
     bool focusFrame_ = false;
+    bool takesStone_ = true;
 };
 
 } // namespace corvella

@@ -10,10 +10,12 @@
 
 namespace corvella {
 
-HelpPage::HelpPage(QWidget* parent) : QLabel(parent) {
+HelpPage::HelpPage(QWidget* parent, std::function<void()> clicked)
+    : QLabel(parent), clicked_(std::move(clicked)) {
     setObjectName(QStringLiteral("lblHelp"));
     setGeometry(0, 0, HelpPageSize, HelpPageSize);
     setFont(helpFont());
+    setFocusPolicy(Qt::TabFocus);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(184, 199, 148));
@@ -48,7 +50,7 @@ void HelpPage::mousePressEvent(QMouseEvent* event) {
 
 void HelpPage::mouseReleaseEvent(QMouseEvent* event) {
     if (click_.release(event, rect())) {
-        hide();
+        clicked_();
     }
 }
 

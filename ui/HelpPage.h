@@ -7,14 +7,18 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace corvella {
 
 // lblHelp: the page of help that covers the board. A click hides it. Its
 // lines are drawn HelpLinePitch apart; the text itself keeps its CR LF line
-// breaks.
+// breaks. While shown it can take the focus, unseen, so that a screen
+// reader starts on it.
 class HelpPage : public QLabel {
 public:
-    explicit HelpPage(QWidget* parent);
+    // `clicked` is told of each click on the page, which hides it.
+    HelpPage(QWidget* parent, std::function<void()> clicked);
 
     // A monospaced CJK face at 12 px: 6 px per ASCII character and 12 px per
     // Chinese character, "●", "①" or ideographic space, as the text is laid
@@ -30,6 +34,7 @@ protected:
 
 private:
     PressReleaseClick click_;
+    std::function<void()> clicked_;
 };
 
 } // namespace corvella

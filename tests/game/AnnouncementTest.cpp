@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "HelpText.h"
 #include "SpokenText.h"
 #include "TestGame.h"
 
@@ -53,7 +54,7 @@ TEST(SpokenText, DropsWordsPastItsCapacityWhole) {
 TEST(Announcement, AgainstTheComputerEachCommandIsOneTextNamingItsCells) {
     TestGame game;
     game.start();
-    EXPECT_TRUE(game.view.announcements.empty());
+    EXPECT_EQ(game.view.announcements, std::vector<std::string>{"开始"});
 
     game.click(112);
     const Cell reply = game.state().History[2];
@@ -62,6 +63,7 @@ TEST(Announcement, AgainstTheComputerEachCommandIsOneTextNamingItsCells) {
     game.control.mnuComeback_Click();
 
     const std::vector<std::string> expected = {
+        "开始",
         "您下在第8行第8列，电脑下在" + place(reply),
         "悔棋，拿走" + place(reply) + "、第8行第8列",
         "恢复，您下在第8行第8列，电脑下在" + place(reply),
@@ -72,7 +74,7 @@ TEST(Announcement, AgainstTheComputerEachCommandIsOneTextNamingItsCells) {
 TEST(Announcement, TheComputersOpeningStoneIsAnnouncedAtStart) {
     TestGame game({.secondHand = true});
     game.start();
-    EXPECT_EQ(game.view.announcements, std::vector<std::string>{"电脑下在第8行第8列"});
+    EXPECT_EQ(game.view.announcements, std::vector<std::string>{"开始，电脑下在第8行第8列"});
 }
 
 TEST(Announcement, BetweenTwoHumansNamesEachStonesColour) {
@@ -84,6 +86,7 @@ TEST(Announcement, BetweenTwoHumansNamesEachStonesColour) {
     game.control.mnuComeback_Click();
 
     const std::vector<std::string> expected = {
+        "开始",
         "黑方下在第1行第1列",
         "白方下在第2行第2列",
         "悔棋，拿走第2行第2列",
@@ -92,7 +95,8 @@ TEST(Announcement, BetweenTwoHumansNamesEachStonesColour) {
     EXPECT_EQ(game.view.announcements, expected);
 }
 
-// The winning stone is heard before the result box opens.
+// The winning stone is heard before the result box opens, and the board
+// cleared once it has closed.
 TEST(Announcement, TheLastStoneIsAnnouncedBeforeTheResult) {
     TestGame game({.human = true});
     std::vector<std::string> heardBeforeResult;
@@ -107,6 +111,7 @@ TEST(Announcement, TheLastStoneIsAnnouncedBeforeTheResult) {
     ASSERT_EQ(game.view.messages, std::vector<std::string>{"您赢了!"});
     ASSERT_FALSE(heardBeforeResult.empty());
     EXPECT_EQ(heardBeforeResult.back(), "黑方下在第1行第5列");
+    heardBeforeResult.push_back("清盘");
     EXPECT_EQ(game.view.announcements, heardBeforeResult);
 }
 
@@ -120,10 +125,39 @@ TEST(Announcement, CommandsThatChangeNoStoneSayNothing) {
     game.click(112);
     game.click(-1);
     game.control.mnuComeback_Click();
+    game.control.mnuFirst_Click();
+    game.control.mnuHuman_Click();
+
+    EXPECT_EQ(game.view.announcements.size(), heard);
+}
+
+// Clear is told by its caption whenever it is chosen, during a game or not,
+// and a take-back after it has nothing to say.
+TEST(Announcement, ClearIsToldByItsCaption) {
+    TestGame game;
+    game.control.mnuClear_Click();
+    game.start();
+    game.click(112);
     game.control.mnuClear_Click();
     game.control.mnuBack_Click();
 
-    EXPECT_EQ(game.view.announcements.size(), heard);
+    ASSERT_EQ(game.view.announcements.size(), 4U);
+    EXPECT_EQ(game.view.announcements[0], "清盘");
+    EXPECT_EQ(game.view.announcements[1], "开始");
+    EXPECT_EQ(game.view.announcements[3], "清盘");
+}
+
+// Read aloud, the help page is its text alone: the spaces that line it up
+// and the empty lines are left out.
+TEST(SpokenHelp, IsTheHelpTextLineByLineWithoutItsLayout) {
+    EXPECT_EQ(spokenHelp(), "游戏帮助\n"
+                            "●游戏规则:黑方先行,轮流弈子,任一方向先连成五子者胜.\n"
+                            "●操作提示:①可选择[先后]、[难度]和[对手]菜单设置游戏,\n"
+                            "只有按[游戏]->[开始]后才可在棋盘上落子.\n"
+                            "②按[游戏]->[清盘]可重玩并设置游戏.\n"
+                            "③落子后按[动作]菜单下的选择可任意悔棋和恢复.\n"
+                            "④各功能菜单都提供了快捷键(Alt+相应字母).\n"
+                            "●本页面单击后隐藏.");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "CellWidget.h"
 #include "HelpPage.h"
+#include "HelpText.h"
 #include "WindowGeometry.h"
 #include "WindowTest.h"
 
@@ -24,7 +25,8 @@ QAccessibleInterface* accessible(QObject* object) {
 }
 
 // A press through assistive technology is a click, delivered after the call
-// returns, and only while the cell is enabled.
+// returns, and only while the cell takes stones; one that takes none reads
+// as unavailable.
 TEST_F(AccessibleWidgets, ACellIsAPushButtonWhosePressActionClicksIt) {
     QAccessibleInterface* cell = accessible(form.cell(112));
     ASSERT_NE(cell, nullptr);
@@ -45,6 +47,7 @@ TEST_F(AccessibleWidgets, ACellIsAPushButtonWhosePressActionClicksIt) {
     EXPECT_EQ(form.game().state().MoveCount, 0) << "the press ran before its caller had its answer";
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().state().MoveCount == 2; }));
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("第8行第8列 黑子"));
+    EXPECT_TRUE(cell->state().disabled) << "a point that holds a stone takes none";
     const Cell reply = form.game().state().History[2];
     EXPECT_TRUE(
         accessible(form.cell(reply))->text(QAccessible::Name).endsWith(QStringLiteral(" 白子")));
@@ -106,11 +109,18 @@ TEST_F(AccessibleWidgets, EachAnnouncementIsSentAsTheAnnouncersShowEvent) {
     const RecordedAccessibilityEvents recorded;
     form.menuItem(MenuItem::mnuStart)->trigger();
     driver.clickCell(112);
-    ASSERT_EQ(shownNotifications.size(), 1U);
-    EXPECT_TRUE(shownNotifications[0].startsWith(QStringLiteral("您下在第8行第8列，电脑下在第")));
     driver.choose(MenuItem::mnuBack);
-    ASSERT_EQ(shownNotifications.size(), 2U);
-    EXPECT_TRUE(shownNotifications[1].startsWith(QStringLiteral("悔棋，拿走")));
+    driver.choose(MenuItem::munHelp);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    driver.choose(MenuItem::mnuClear);
+
+    ASSERT_EQ(shownNotifications.size(), 6U);
+    EXPECT_EQ(shownNotifications[0], QStringLiteral("开始"));
+    EXPECT_TRUE(shownNotifications[1].startsWith(QStringLiteral("您下在第8行第8列，电脑下在第")));
+    EXPECT_TRUE(shownNotifications[2].startsWith(QStringLiteral("悔棋，拿走")));
+    EXPECT_EQ(shownNotifications[3], QString::fromStdString(spokenHelp()));
+    EXPECT_EQ(shownNotifications[4], QStringLiteral("帮助已隐藏"));
+    EXPECT_EQ(shownNotifications[5], QStringLiteral("清盘"));
 }
 
 // Each character's rectangle is where the page draws it, and the point in

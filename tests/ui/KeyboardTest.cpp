@@ -57,7 +57,7 @@ TEST_F(Keyboard, AltGThenSStartsAGame) {
     type("s");
     ASSERT_TRUE(waitFor([&] { return !form.menuItem(MenuItem::mnuStart)->isEnabled(); }));
     EXPECT_FALSE(form.helpPage()->isVisible());
-    EXPECT_TRUE(form.cell(0)->isEnabled());
+    EXPECT_TRUE(form.cell(0)->takesStone());
 }
 
 // A screen reader's bridge holds each key until the reader has seen it and
@@ -98,7 +98,7 @@ TEST_F(Keyboard, AltEOpensTheOpponentMenuAndEInTheGameMenuClears) {
     type("e");
     ASSERT_TRUE(waitFor([&] { return form.menuItem(MenuItem::mnuFirst)->isEnabled(); }));
     EXPECT_TRUE(form.menuItem(MenuItem::mnuStart)->isEnabled());
-    EXPECT_FALSE(form.cell(0)->isEnabled());
+    EXPECT_FALSE(form.cell(0)->takesStone());
 }
 
 TEST_F(Keyboard, AltOThenAChoosesSecondHand) {
@@ -167,10 +167,13 @@ TEST_F(Keyboard, OnlyKeysGiveACellItsFocusFrame) {
     EXPECT_FALSE(form.cell(0)->hasFocus());
     const QImage unfocused = form.boardArea()->grab().toImage();
 
+    // Start gave the centre cell the focus unseen: Tab shows it.
     type("Tab");
-    ASSERT_TRUE(waitFor([&] { return form.cell(112)->hasFocus(); }));
-    const QRect framed = differingArea(unfocused, form.boardArea()->grab().toImage());
-    EXPECT_FALSE(framed.isEmpty());
+    QRect framed;
+    ASSERT_TRUE(waitFor([&] {
+        framed = differingArea(unfocused, form.boardArea()->grab().toImage());
+        return form.cell(112)->hasFocus() && !framed.isEmpty();
+    }));
     EXPECT_TRUE(cellRect(112).contains(framed)) << framed.x() << "," << framed.y();
 
     type("Down");

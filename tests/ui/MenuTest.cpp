@@ -184,7 +184,7 @@ TEST_F(Menus, ClearDuringAGameBlanksTheBoardWithoutAMessage) {
 
     EXPECT_EQ(stonesShown(), 0);
     EXPECT_TRUE(closer.seen.empty());
-    EXPECT_FALSE(form.cell(0)->isEnabled());
+    EXPECT_FALSE(form.cell(0)->takesStone());
     EXPECT_TRUE(checked(MenuItem::mnuFirst));
     EXPECT_TRUE(checked(MenuItem::mnuHigher));
     EXPECT_TRUE(checked(MenuItem::mnuComputer));

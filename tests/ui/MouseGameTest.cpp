@@ -18,7 +18,7 @@ protected:
     bool idle() const {
         const GameState& s = form.game().state();
         for (int i = 0; i < CellCount; ++i) {
-            if (form.cell(i)->isEnabled() || form.cell(i)->picture() != nullptr) {
+            if (form.cell(i)->takesStone() || form.cell(i)->picture() != nullptr) {
                 return false;
             }
         }
@@ -140,7 +140,7 @@ TEST_F(MouseGame, AClickOnTheHelpPageHidesItAndChangesNothingElse) {
     EXPECT_FALSE(form.helpPage()->isVisible());
     EXPECT_EQ(form.game().state().MoveCount, 0);
     EXPECT_TRUE(form.menuItem(MenuItem::mnuStart)->isEnabled());
-    EXPECT_FALSE(form.cell(112)->isEnabled());
+    EXPECT_FALSE(form.cell(112)->takesStone());
 }
 
 // Thousands of clicks on random pixels across several games, with the menu

@@ -36,7 +36,7 @@ TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
         const CellWidget* cell = form.cell(i);
         EXPECT_EQ(cell->geometry(), cellRect(i)) << i;
         EXPECT_EQ(cell->picture(), nullptr) << i;
-        EXPECT_FALSE(cell->isEnabled()) << i;
+        EXPECT_FALSE(cell->takesStone()) << i;
         EXPECT_TRUE(cell->isVisible()) << i;
     }
     EXPECT_EQ(form.cell(16)->pos(), QPoint(27, 27));

@@ -99,11 +99,13 @@ struct WindowDriver {
 
     // Whether the X server comes to show what `shown` (a window, a menu or a
     // box) paints: on a busy machine its drawing reaches the screen a while
-    // after it is shown. A generous limit, met only when something is wrong.
+    // after it is shown, and a window manager can place a window after it
+    // is shown, so its place is asked anew each time. A generous limit, met
+    // only when something is wrong.
     static bool drawnOnScreen(QWidget& shown) {
-        const QRect place(shown.mapToGlobal(QPoint(0, 0)), shown.size());
         return QTest::qWaitFor(
             [&] {
+                const QRect place(shown.mapToGlobal(QPoint(0, 0)), shown.size());
                 const QImage screen =
                     shown.screen()
                         ->grabWindow(0, place.x(), place.y(), place.width(), place.height())

@@ -1,0 +1,134 @@
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The Orca screen reader as a test's listener: started in the test's own
+session (InPrivateSession.sh), with what it speaks read from its debug log.
+
+Run as a script, this file is Orca's launcher with the log written line by
+line: Orca opens it block-buffered, and a log whose end is lost when Orca is
+stopped would hide the last words."""
+
+import builtins
+import os
+import re
+import runpy
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{'established", re.DOTALL)
+
+
+class Orca:
+    """One Orca for the test's session. `spoken()` lists what it has said,
+    in order, each utterance once."""
+
+    def __init__(self):
+        subprocess.run(['gsettings', 'set', 'org.gnome.desktop.interface', 'toolkit-accessibility', 'true'],
+                       check=True, timeout=60)
+        self.folder = tempfile.TemporaryDirectory(prefix='corvella-orca-')
+        self.log = Path(self.folder.name) / 'orca.log'
+        self.process = subprocess.Popen(
+            ['/usr/bin/python3', __file__, '--debug-file', str(self.log)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            self.wait(self.listens, 'Orca listening for focus changes on the accessibility bus')
+        except BaseException:
+            self.quit()
+            raise
+        self.mark = 0
+
+    def quit(self):
+        # CORVELLA_KEEP_ORCA_LOG names a file to keep Orca's whole log in.
+        kept = os.environ.get('CORVELLA_KEEP_ORCA_LOG')
+        if kept and self.log.exists():
+            shutil.copyfile(self.log, kept)
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+    def failed(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f'Orca stopped (exit status {self.process.returncode}):\n{self.tail()}')
+
+    def tail(self, lines=60):
+        try:
+            return '\n'.join(self.log.read_text(encoding='utf-8', errors='replace').splitlines()[-lines:])
+        except FileNotFoundError:
+            return '(no log)'
+
+    @staticmethod
+    def listens():
+        """Whether Orca has told the accessibility registry which events it
+        takes: only then does it hear a window that comes up."""
+        address = subprocess.run(
+            ['gdbus', 'call', '--session', '--dest', 'org.a11y.Bus', '--object-path', '/org/a11y/bus',
+             '--method', 'org.a11y.Bus.GetAddress'], capture_output=True, text=True, timeout=60)
+        match = re.search(r"'([^']+)'", address.stdout)
+        if not match:
+            return False
+        events = subprocess.run(
+            ['gdbus', 'call', '--address', match.group(1), '--dest', 'org.a11y.atspi.Registry',
+             '--object-path', '/org/a11y/atspi/registry', '--method',
+             'org.a11y.atspi.Registry.GetRegisteredEvents'], capture_output=True, text=True, timeout=60)
+        return 'object:state-changed:focused' in events.stdout.lower().replace('statechanged', 'state-changed')
+
+    def spoken(self):
+        try:
+            text = self.log.read_text(encoding='utf-8', errors='replace')
+        except FileNotFoundError:
+            return []
+        return [match.group(1) for match in SPOKEN.finditer(text)]
+
+    def since_mark(self):
+        return self.spoken()[self.mark:]
+
+    def set_mark(self):
+        """What is said from now on is what since_mark() gives."""
+        self.mark = len(self.spoken())
+
+    # Generous: a busy machine keeps Orca and the bus waiting, and a limit
+    # is met only when something is wrong.
+    def wait(self, condition, what, timeout=90, pump=None):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if pump:
+                pump()
+            value = condition()
+            if value:
+                return value
+            self.failed()
+            time.sleep(0.05)
+        raise AssertionError(f'waited {timeout} s for {what}; Orca said since the last step:\n'
+                             + '\n'.join(self.since_mark()))
+
+    def wait_to_hear(self, pattern, what=None, pump=None):
+        """The first utterance since the mark that matches `pattern`, once
+        it has been said."""
+        compiled = re.compile(pattern)
+        return self.wait(lambda: next((line for line in self.since_mark() if compiled.search(line)), None),
+                         what or f'Orca to say /{pattern}/', pump=pump)
+
+
+def launch():
+    """Orca itself, with its debug file opened line-buffered."""
+    log = sys.argv[sys.argv.index('--debug-file') + 1]
+    opened = builtins.open
+
+    def open_line_by_line(file, mode='r', *args, **kwargs):
+        if str(file) == log and 'w' in mode:
+            return opened(file, mode, buffering=1, encoding='utf-8')
+        return opened(file, mode, *args, **kwargs)
+
+    builtins.open = open_line_by_line
+    sys.argv[0] = '/usr/bin/orca'
+    runpy.run_path('/usr/bin/orca', run_name='__main__')
+
+
+if __name__ == '__main__':
+    launch()

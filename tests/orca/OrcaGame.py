@@ -1,0 +1,147 @@
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A first game against the computer by keys alone, checked against what
+the Orca screen reader spoke, the same in every front end: the help page
+read and hidden, Alt+G then S, Tab to the board, the arrows, Space until a
+result, and the box closed."""
+
+import re
+
+BOARD = 15
+RESULTS = ('您赢了!', '您输了!', '和棋')
+MOVE = re.compile(r'(您|电脑)下在第(\d+)行第(\d+)列')
+STONE_WORDS = {None: '空', 'you': '黑子', 'computer': '白子'}
+DIRECTIONS = (((0, 1), (1, 0), (1, 1), (1, -1)))
+
+
+class OrcaGame:
+    """A front end played by ear. A subclass gives `keys(*keys)`, POINT,
+    UNAVAILABLE and TABS_TO_BOARD."""
+
+    # A focused point as Orca says it, from row, column, holds (空, 黑子 or
+    # 白子) and unavailable, which is UNAVAILABLE for a point that takes no
+    # stone and empty for one that does.
+    POINT = None
+    UNAVAILABLE = None
+    # How many Tabs take the focus from where Start leaves it to the board;
+    # none when hiding the help page leaves the focus on the board.
+    TABS_TO_BOARD = 0
+
+    def __init__(self, orca, pump=None):
+        self.orca = orca
+        self.pump = pump
+        self.board = {}
+        self.focus = 7 * BOARD + 7
+        self.started = False
+
+    def keys(self, *keys):
+        raise NotImplementedError
+
+    def step(self, *keys):
+        """Presses the keys; what Orca says from then on is the step's."""
+        self.orca.set_mark()
+        self.keys(*keys)
+
+    def hear(self, pattern, what):
+        return self.orca.wait_to_hear(pattern, what, pump=self.pump)
+
+    def spoken_since_step(self):
+        return self.orca.since_mark()
+
+    def hear_point(self, cell, what):
+        """Waits for the point to be said with what it holds, and as
+        unavailable unless a stone can be placed on it."""
+        row, column = divmod(cell, BOARD)
+        available = self.started and cell not in self.board
+        said = self.POINT.format(row=row + 1, column=column + 1, holds=STONE_WORDS[self.board.get(cell)],
+                                 unavailable='' if available else self.UNAVAILABLE)
+        return self.hear('^' + re.escape(said) + r'\.?$', f'{what}: "{said}"')
+
+    def arrow(self, key, step):
+        row, column = divmod(self.focus, BOARD)
+        self.focus = (row + step[0]) * BOARD + column + step[1]
+        self.step(key)
+        self.hear_point(self.focus, f'the point reached by {key}')
+
+    def move_to(self, cell):
+        while self.focus // BOARD != cell // BOARD:
+            down = cell // BOARD > self.focus // BOARD
+            self.arrow('Down' if down else 'Up', (1 if down else -1, 0))
+        while self.focus % BOARD != cell % BOARD:
+            right = cell % BOARD > self.focus % BOARD
+            self.arrow('Right' if right else 'Left', (0, 1 if right else -1))
+
+    def nearest_empty(self):
+        row, column = divmod(self.focus, BOARD)
+        empty = [c for c in range(BOARD * BOARD) if c not in self.board]
+        return min(empty, key=lambda c: (abs(c // BOARD - row) + abs(c % BOARD - column), c))
+
+    def five(self, cell):
+        side = self.board[cell]
+        row, column = divmod(cell, BOARD)
+        for dr, dc in DIRECTIONS:
+            count = 1
+            for sign in (1, -1):
+                r, c = row + sign * dr, column + sign * dc
+                while 0 <= r < BOARD and 0 <= c < BOARD and self.board.get(r * BOARD + c) == side:
+                    count += 1
+                    r, c = r + sign * dr, c + sign * dc
+            if count >= 5:
+                return True
+        return False
+
+    def play_a_first_game(self, test):
+        self.hear('游戏帮助', 'the help page read at start-up')
+        self.hear('●本页面单击后隐藏', 'the help page read to its end')
+        self.step('Escape')
+        self.hear('帮助已隐藏', 'the help page said to be hidden')
+        if self.TABS_TO_BOARD == 0:
+            self.hear_point(self.focus, 'the centre point, taking no stone before Start')
+
+        self.step('alt+g')
+        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        self.started = True
+        self.step('s')
+        self.hear(r'开始(?!\()', 'the game said to have started')
+        if self.TABS_TO_BOARD == 0:
+            self.hear_point(self.focus, 'the centre point, where the focus went when the help page went')
+        for _ in range(self.TABS_TO_BOARD):
+            self.step('Tab')
+        if self.TABS_TO_BOARD:
+            self.hear_point(self.focus, 'the centre point reached by Tab')
+        for key, step in (('Up', (-1, 0)), ('Down', (1, 0)), ('Left', (0, -1)), ('Right', (0, 1))):
+            self.arrow(key, step)
+
+        while True:
+            target = self.nearest_empty()
+            self.move_to(target)
+            self.step('space')
+            told = self.hear(MOVE.pattern, 'the move and its reply')
+            moves = MOVE.findall(told)
+            test.assertEqual(moves[0], ('您', str(target // BOARD + 1), str(target % BOARD + 1)), told)
+            self.board[target] = 'you'
+            over = self.five(target)
+            if not over:
+                test.assertEqual(len(moves), 2, f'no reply in "{told}"')
+                reply = (int(moves[1][1]) - 1) * BOARD + int(moves[1][2]) - 1
+                test.assertNotIn(reply, self.board, told)
+                self.board[reply] = 'computer'
+                over = self.five(reply)
+            if over or len(self.board) == BOARD * BOARD:
+                break
+            test.assertFalse(any(result in line for line in self.spoken_since_step() for result in RESULTS))
+
+        self.hear('确定', "the result box's button")
+        spoken = self.spoken_since_step()
+        order = [next((i for i, line in enumerate(spoken) if re.search(pattern, line)), None)
+                 for pattern in (MOVE.pattern, '|'.join(RESULTS), '确定')]
+        test.assertTrue(None not in order and order == sorted(order),
+                        'the last move, the result and the button, in this order:\n' + '\n'.join(spoken))
+        results = [line for line in spoken if any(result in line for result in RESULTS)]
+        test.assertEqual(len(results), 1, 'the result said once:\n' + '\n'.join(spoken))
+
+        self.step('Return')
+        self.hear('清盘', 'the board said to be cleared')
+        self.board.clear()
+        self.started = False
+        self.hear_point(self.focus, 'the point last played, the focus back on the cleared board')
