@@ -191,10 +191,12 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::function("computerCells", &computerCells);
     emscripten::function("menuBar", &menuBar);
     emscripten::function("helpText", &helpText);
+    emscripten::function("spokenHelp", &spokenHelp);
     emscripten::function("cellName", &accessibleCellName);
     emscripten::function("windowGeometry", &windowGeometry);
     emscripten::constant("resultButton", std::string(ResultButton));
     emscripten::constant("boardName", std::string(BoardName));
+    emscripten::constant("helpHiddenWords", std::string(HelpHiddenWords));
 }
 
 } // namespace corvella

@@ -8,6 +8,7 @@ line: Orca opens it block-buffered, and a log whose end is lost when Orca is
 stopped would hide the last words."""
 
 import builtins
+import json
 import os
 import re
 import runpy
@@ -25,9 +26,18 @@ class Orca:
     """One Orca for the test's session. `spoken()` lists what it has said,
     in order, each utterance once."""
 
-    def __init__(self):
+    def __init__(self, say_all_on_load=True):
         subprocess.run(['gsettings', 'set', 'org.gnome.desktop.interface', 'toolkit-accessibility', 'true'],
                        check=True, timeout=60)
+        # Orca reads a web page through on load unless told not to; while it
+        # reads, it keeps to browse mode whatever takes the focus.
+        if not say_all_on_load:
+            preferences = Path(os.environ['XDG_DATA_HOME']) / 'orca'
+            preferences.mkdir(parents=True, exist_ok=True)
+            (preferences / 'user-settings.conf').write_text(json.dumps({
+                'general': {'sayAllOnLoad': False}, 'pronunciations': {}, 'keybindings': {},
+                'profiles': {'default': {'profile': ['Default', 'default'], 'sayAllOnLoad': False}}}),
+                encoding='utf-8')
         self.folder = tempfile.TemporaryDirectory(prefix='corvella-orca-')
         self.log = Path(self.folder.name) / 'orca.log'
         self.process = subprocess.Popen(

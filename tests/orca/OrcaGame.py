@@ -26,6 +26,15 @@ class OrcaGame:
     # How many Tabs take the focus from where Start leaves it to the board;
     # none when hiding the help page leaves the focus on the board.
     TABS_TO_BOARD = 0
+    # How often the result is heard: once, but where a browser sends the box
+    # both as the focus's place and as an alert, twice.
+    RESULT_SAID = 1
+    # What the reader says when it leaves its reading mode for a menu, if it
+    # has one: a key typed before goes to the reader.
+    FOCUS_MODE = None
+    # Whether the reader reads the point that has the focus again once the
+    # result box has closed.
+    POINT_AFTER_RESULT = True
 
     def __init__(self, orca, pump=None):
         self.orca = orca
@@ -100,6 +109,8 @@ class OrcaGame:
 
         self.step('alt+g')
         self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        if self.FOCUS_MODE:
+            self.hear(self.FOCUS_MODE, 'the reader handing the keys to the menu')
         self.started = True
         self.step('s')
         self.hear(r'开始(?!\()', 'the game said to have started')
@@ -138,10 +149,11 @@ class OrcaGame:
         test.assertTrue(None not in order and order == sorted(order),
                         'the last move, the result and the button, in this order:\n' + '\n'.join(spoken))
         results = [line for line in spoken if any(result in line for result in RESULTS)]
-        test.assertEqual(len(results), 1, 'the result said once:\n' + '\n'.join(spoken))
+        test.assertEqual(len(results), self.RESULT_SAID, 'the result said so often:\n' + '\n'.join(spoken))
 
         self.step('Return')
         self.hear('清盘', 'the board said to be cleared')
         self.board.clear()
         self.started = False
-        self.hear_point(self.focus, 'the point last played, the focus back on the cleared board')
+        if self.POINT_AFTER_RESULT:
+            self.hear_point(self.focus, 'the point last played, the focus back on the cleared board')

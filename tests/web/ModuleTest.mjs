@@ -105,9 +105,12 @@ function testTwoPlayerFiveWaitsForTheBox() {
         }
         assert.deepEqual(state.messages, ['您赢了!']);
         // The module's words reach the page whole, in UTF-8.
-        assert.equal(state.announcements.length, 9);
-        assert.equal(state.announcements[1], '白方下在第2行第1列');
-        assert.equal(state.announcements[8], '黑方下在第1行第5列');
+        assert.equal(state.announcements.length, 10);
+        assert.equal(state.announcements[0], '开始');
+        assert.equal(state.announcements[2], '白方下在第2行第1列');
+        assert.equal(state.announcements[9], '黑方下在第1行第5列');
+        assert.equal(corvella.helpHiddenWords, '帮助已隐藏');
+        assert.ok(corvella.spokenHelp().startsWith('游戏帮助\n●游戏规则'));
         assert.equal(corvella.cellName(224, 1), '第15行第15列 白子');
         assert.equal(corvella.cellName(0, null), '第1行第1列 空');
         assert.throws(() => corvella.cellName(225, null), RangeError);
@@ -117,6 +120,7 @@ function testTwoPlayerFiveWaitsForTheBox() {
         assert.equal(control.resultShown(), false);
         assert.equal(control.moveCount(), 0);
         assert.equal(stones(state), 0);
+        assert.equal(state.announcements.at(-1), '清盘');
         assert.equal(state.enabled.get(corvella.MenuItem.mnuStart), true);
     });
 }

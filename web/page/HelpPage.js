@@ -8,9 +8,11 @@
 const HidingKeys = ['Enter', ' ', 'Escape'];
 
 export class HelpPage {
-    // `linePitch` is the window's, from the module.
-    constructor(element, text, linePitch) {
+    // `linePitch` is the window's, from the module; `hiddenByUser` is told
+    // when a click or a key has hidden the page.
+    constructor(element, text, linePitch, hiddenByUser) {
         this.element = element;
+        this.hiddenByUser = hiddenByUser;
         text.split('\r\n').forEach((line, index) => {
             const div = document.createElement('div');
             div.className = 'help-line';
@@ -18,13 +20,13 @@ export class HelpPage {
             div.textContent = line;
             element.append(div);
         });
-        element.addEventListener('click', () => this.hide());
+        element.addEventListener('click', () => this.hideForUser());
         document.addEventListener('keydown', (event) => {
             if (!this.element.hidden && !event.defaultPrevented && HidingKeys.includes(event.key) &&
                 !event.altKey && !event.ctrlKey && !event.metaKey &&
                 !event.target.closest('[role="menubar"], dialog')) {
                 event.preventDefault();
-                this.hide();
+                this.hideForUser();
             }
         });
     }
@@ -35,5 +37,14 @@ export class HelpPage {
 
     hide() {
         this.element.hidden = true;
+    }
+
+    hideForUser() {
+        this.hide();
+        this.hiddenByUser();
+    }
+
+    get shown() {
+        return !this.element.hidden;
     }
 }

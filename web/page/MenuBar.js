@@ -41,6 +41,7 @@ export class MenuBar {
         this.open = null;
         this.active = -1;
         this.suppressClick = false;
+        this.returnFocusTo = null;
         design.forEach((menu) => this.addMenu(menu));
 
         document.addEventListener('keydown', (event) => this.onKey(event), true);
@@ -169,9 +170,14 @@ export class MenuBar {
         return entry.element.getAttribute('aria-disabled') !== 'true';
     }
 
+    // The focus goes back where it was when the menus closed: to the cell,
+    // say, that had it.
     show(menu, active) {
         if (this.open && this.open !== menu) {
             this.hideList(this.open);
+        }
+        if (!this.open && !this.element.contains(document.activeElement)) {
+            this.returnFocusTo = document.activeElement;
         }
         this.open = menu;
         menu.title.setAttribute('aria-expanded', 'true');
@@ -195,8 +201,14 @@ export class MenuBar {
         this.hideList(this.open);
         this.open = null;
         this.active = -1;
+        const back = this.returnFocusTo;
+        this.returnFocusTo = null;
         if (this.element.contains(document.activeElement)) {
-            document.activeElement.blur();
+            if (back && back !== document.body && back.isConnected) {
+                back.focus({ preventScroll: true });
+            } else {
+                document.activeElement.blur();
+            }
         }
     }
 

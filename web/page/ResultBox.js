@@ -90,8 +90,10 @@ export class ResultBox {
         }
     }
 
-    show(text, beside) {
+    // `lastMove` is what was last announced: the move that ended the game.
+    show(text, beside, lastMove) {
         this.text.textContent = text;
+        this.button.setAttribute('aria-label', [lastMove, text, this.button.textContent].join(' ').trim());
         this.pending = true;
         this.beside = beside;
         this.dialog.showModal();

@@ -71,21 +71,60 @@ async function startGame(corvella) {
     const windowElement = document.getElementById('window');
     layOut(windowElement, geometry);
     let control = null;
+    // A new line each time, so that the same words said again are heard
+    // again.
+    const announcement = document.getElementById('announcement');
+    // While the page comes back from under the result box, what is said
+    // waits: a browser may rebuild the page for assistive technology, and
+    // words put in it meanwhile are not heard.
+    let held = null;
+    const announce = (text) => {
+        if (held) {
+            held.push(text);
+            return;
+        }
+        const line = document.createElement('p');
+        line.textContent = text;
+        announcement.replaceChildren(line);
+    };
+    // The move that ends a game is read with the result box instead, which
+    // the announcement cannot be heard through.
+    const moveIntoResultBox = () => {
+        const lastMove = announcement.textContent;
+        announcement.replaceChildren();
+        return lastMove;
+    };
     const help = new HelpPage(document.getElementById('help'), corvella.helpText(),
-        geometry.helpLinePitch);
+        geometry.helpLinePitch, () => announce(corvella.helpHiddenWords));
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
     const board = new Board(cells, geometry,
         (cell, picture) => corvella.cellName(cell, picture), (cell) => control.Image3_Click(cell));
     await nextTask();
-    const announcement = document.getElementById('announcement');
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
         if (!control.chooseMenuItem(item)) {
             help.show();
+            announce(corvella.spokenHelp());
         }
     });
-    const result = new ResultBox(document.getElementById('result'), corvella.resultButton,
-        () => control.closeResult());
+    // Once the box has closed and the game has cleared the board, the board
+    // has the focus, and then the clearing is told: the page is whole again
+    // for assistive technology from the frame after the box closed.
+    // The focus a browser gives back as the box closes is let go first: a
+    // screen reader that still takes it to be in the box would not read it.
+    const result = new ResultBox(document.getElementById('result'), corvella.resultButton, () => {
+        held = [];
+        control.closeResult();
+        document.activeElement?.blur();
+        requestAnimationFrame(() => {
+            board.focus();
+            requestAnimationFrame(() => {
+                const words = held;
+                held = null;
+                words.forEach(announce);
+            });
+        });
+    });
 
     const view = corvella.BoardView.implement({
         showBlank: (cell) => board.showBlank(cell),
@@ -95,15 +134,9 @@ async function startGame(corvella) {
         isMenuChecked: (item) => menus.isChecked(item),
         setMenuChecked: (item, checked) => menus.setChecked(item, checked),
         hideHelp: () => help.hide(),
-        // A new line each time, so that the same words said again are
-        // heard again.
-        announce: (text) => {
-            const line = document.createElement('p');
-            line.textContent = text;
-            announcement.replaceChildren(line);
-        },
+        announce,
         showMessage: (text) => {
-            result.show(text, client);
+            result.show(text, client, moveIntoResultBox());
             return false;
         },
     });
@@ -113,6 +146,8 @@ async function startGame(corvella) {
     // The game lives as long as the page.
     control = new corvella.WebGame(view).control();
     control.Ini();
+    // The help page that covers the board at start-up is read.
+    announce(corvella.spokenHelp());
     // What game control holds, read-only, for tests and debugging.
     window.corvellaGame = {
         moveCount: () => control.moveCount(),

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A first game on the page by keys alone, in a real browser window, as a
+blind player hears it through the Orca screen reader in its default browse
+mode: checked against what Orca spoke.
+
+Usage: OrcaPageTest.py PAGE_FOLDER ENGINE [unittest arguments]
+ENGINE is chromium or firefox. Run it in a session of its own:
+InPrivateSession.sh OrcaPageTest.py ...
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'web'))
+
+from Orca import Orca  # noqa: E402
+from OrcaGame import OrcaGame  # noqa: E402
+from PageDriver import PageServer  # noqa: E402
+
+PAGE = None
+ENGINE = None
+
+# A new profile's first-run pages and prompts kept out of the way.
+FIREFOX_PREFERENCES = {
+    'browser.shell.checkDefaultBrowser': False,
+    'browser.aboutwelcome.enabled': False,
+    'browser.startup.homepage_override.mstone': '"ignore"',
+    'startup.homepage_welcome_url': '""',
+    'datareporting.policy.dataSubmissionEnabled': False,
+    'toolkit.telemetry.reportingpolicy.firstRun': False,
+    'app.update.disabledForTesting': True,
+    'browser.translations.enable': False,
+    'ui.key.menuAccessKeyFocuses': False,
+    'datareporting.policy.firstRunURL': '""',
+    'startup.homepage_welcome_url.additional': '""',
+    'browser.startup.firstrunSkipsHomepage': True,
+    'trailhead.firstrun.didSeeAboutWelcome': True,
+    'browser.startup.page': 0,
+}
+
+
+def press(key):
+    """Presses a key, or a chord such as alt+g, on the X server. A chord's
+    key is let go before its modifiers, as fingers do; xdotool's own chords
+    let the modifiers go first, which leaves the screen reader a bare key
+    (g: its next picture) to act on."""
+    *modifiers, last = key.split('+')
+    command = ['xdotool']
+    for modifier in modifiers:
+        command += ['keydown', modifier]
+    command += ['key', last]
+    for modifier in reversed(modifiers):
+        command += ['keyup', modifier]
+    subprocess.run(command, check=True, timeout=60)
+
+
+class Browser(OrcaGame):
+    """The page in a browser window of its own. The points are grid cells,
+    which take the reader into focus mode. Start leaves the focus with the
+    document, as it was, and Tab goes on from the menu it was chosen in:
+    to the board."""
+    TABS_TO_BOARD = 1
+    FOCUS_MODE = '^Focus mode$'
+
+    def __init__(self, orca, engine):
+        self.server = PageServer(PAGE, error_hook=False)
+        self.profile = tempfile.mkdtemp(prefix=f'corvella-{engine}-')
+        address = self.server.address + '/'
+        environment = dict(os.environ)
+        if engine == 'chromium':
+            # Chromium sends the result box as an alert too, which Orca
+            # reads out after the button that has the focus; as a plain
+            # dialog Orca does not read the box at all.
+            self.RESULT_SAID = 2
+            # Once the alert has gone, Orca takes the board, which has the
+            # focus again, to be outside the page, and says nothing of it.
+            self.POINT_AFTER_RESULT = False
+            self.POINT = '第{row}行第{column}列 {holds}{unavailable}'
+            self.UNAVAILABLE = ''
+            # The page's language is not the browser's: a prompt to
+            # translate it would come between the user and the page.
+            Path(self.profile, 'Default').mkdir()
+            Path(self.profile, 'Default', 'Preferences').write_text(
+                json.dumps({'translate': {'enabled': False}}), encoding='utf-8')
+            command = ['/usr/bin/chromium', '--no-sandbox', '--force-renderer-accessibility',
+                       '--disable-features=Translate,TranslateUI', '--lang=zh-CN', '--no-first-run',
+                       '--no-default-browser-check', '--disable-gpu', '--window-position=0,0',
+                       '--window-size=1024,740', f'--user-data-dir={self.profile}', address]
+        else:
+            self.POINT = '第{row}行第{column}列 {holds}{unavailable}'
+            self.UNAVAILABLE = ''
+            Path(self.profile, 'user.js').write_text(''.join(
+                f'user_pref("{name}", {str(value).lower() if isinstance(value, bool) else value});\n'
+                for name, value in FIREFOX_PREFERENCES.items()), encoding='utf-8')
+            environment['GNOME_ACCESSIBILITY'] = '1'
+            command = ['/usr/bin/firefox-esr', '--no-remote', '--new-instance', '--profile', self.profile,
+                       '-width', '1024', '-height', '740', address]
+        self.process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+        super().__init__(orca)
+
+    def quit(self):
+        try:
+            os.killpg(self.process.pid, 15)
+            self.process.wait(30)
+        except (ProcessLookupError, subprocess.TimeoutExpired):
+            os.killpg(self.process.pid, 9)
+        finally:
+            self.server.stop()
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def keys(self, *keys):
+        for key in keys:
+            press(key)
+
+
+class FirstGameByEar(unittest.TestCase):
+    # Reading the page through on load is left out: with speech going
+    # nowhere Orca races through it, and a key pressed meanwhile finds the
+    # reader in browse mode whatever the page does.
+    def setUp(self):
+        self.orca = Orca(say_all_on_load=False)
+        self.addCleanup(self.orca.quit)
+
+    def test_a_first_game_by_keys_alone_as_orca_speaks_it(self):
+        game = Browser(self.orca, ENGINE)
+        self.addCleanup(game.quit)
+        game.play_a_first_game(self)
+
+
+if __name__ == '__main__':
+    PAGE, ENGINE = Path(sys.argv[1]), sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
