@@ -164,7 +164,7 @@ class StrayInput(PageCase):
         if not page.sends_real_touch_and_buttons:
             self.skipTest(f'{RUN.engine}\'s WebDriver ends a right or middle press with a left click')
         self.two_player_game()
-        cell = '.cell:nth-child(113)'
+        cell = '.cell[data-cell="112"]'
         presses = {
             'right button': lambda: page.press(cell, 2),
             'middle button': lambda: page.press(cell, 1),
@@ -264,7 +264,7 @@ class SmallScreen(PageCase):
         self.assertEqual(layout[4:], [334, 334])
         self.two_player_game()
         for cell in FIVE:
-            page.tap(f'.cell:nth-child({cell + 1})')
+            page.tap(f'.cell[data-cell="{cell}"]')
         self.assertEqual(page.result(), '您赢了!')
         # Too narrow for beside: the box goes below the board, on the screen.
         box = page.script('''const b = document.getElementById('result').getBoundingClientRect();

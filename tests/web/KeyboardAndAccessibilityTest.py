@@ -128,6 +128,35 @@ class KeyboardOnly(PageCase):
         page.click_cell(5)
         self.assertFalse(page.script(focus_ring))
 
+    def test_the_focused_point_says_whether_it_takes_a_stone_and_keeps_the_focus(self):
+        """Before Start, during the game and after the result the board has
+        its tab stop, which is unavailable unless a stone can go there; a
+        menu command gives the focus back to it, and so does the result box."""
+        page = self.page
+        unavailable = 'return document.activeElement.getAttribute("aria-disabled")'
+        page.keys(Keys.ESCAPE, Keys.TAB, Keys.TAB)
+        self.assertEqual(page.focused_cell(), 112)
+        self.assertEqual(page.script(unavailable), 'true')
+        page.alt('e')
+        page.keys('h')
+        self.assertEqual(page.focused_cell(), 112)
+        page.alt('g')
+        page.keys('s')
+        self.assertEqual(page.focused_cell(), 112)
+        self.assertEqual(page.script(unavailable), 'false')
+        five = [112, 127, 113, 128, 114, 129, 115, 130, 116]
+        for move, cell in enumerate(five):
+            page.arrow_to(cell)
+            self.assertEqual(page.script(unavailable), 'false')
+            page.keys(Keys.SPACE)
+            if move < len(five) - 1:
+                self.assertEqual(page.script(unavailable), 'true')
+        self.assertEqual(page.result(), '您赢了!')
+        page.keys(Keys.RETURN)
+        page.wait(lambda _: page.focused_cell() == 116)
+        self.assertEqual(page.stone_count(), 0)
+        self.assertEqual(page.script(unavailable), 'true')
+
     def test_return_space_and_escape_hide_the_help_page(self):
         page = self.page
         for key in [Keys.ESCAPE, Keys.SPACE, Keys.RETURN]:
@@ -164,7 +193,7 @@ class Announcements(PageCase):
         self.assertEqual([region.get_attribute('role'), region.get_attribute('aria-live')], ['status', 'polite'])
         page.choose('mnuDifficulty', 'mnuLower')
         page.choose('mnuGame', 'mnuStart')
-        self.assertEqual(self.announcement(), '')
+        self.assertEqual(self.announcement(), '开始')
         chooser = random.Random(7)
         replies = 0
         while page.result() is None:
@@ -172,9 +201,14 @@ class Announcements(PageCase):
             free = [cell for cell in range(225) if before[cell] is None]
             cell = chooser.choice(sorted(free, key=lambda c: abs(c // 15 - 7) + abs(c % 15 - 7))[:12])
             page.click_cell(cell)
-            heard = re.fullmatch(r'您下在第(\d+)行第(\d+)列(?:，电脑下在第(\d+)行第(\d+)列)?',
-                                 self.announcement())
-            self.assertIsNotNone(heard, self.announcement())
+            # The move that ends the game is read with the result box's
+            # button, before the result.
+            told = self.announcement()
+            if page.result() is not None:
+                self.assertEqual(told, '')
+                told = page.element('#result-ok').get_attribute('aria-label').split(' ')[0]
+            heard = re.fullmatch(r'您下在第(\d+)行第(\d+)列(?:，电脑下在第(\d+)行第(\d+)列)?', told)
+            self.assertIsNotNone(heard, told)
             self.assertEqual((int(heard[1]) - 1) * 15 + int(heard[2]) - 1, cell)
             if heard[3] is None:
                 self.assertIsNotNone(page.result(), 'the computer replied unheard')
@@ -182,11 +216,12 @@ class Announcements(PageCase):
             taken = (int(heard[3]) - 1) * 15 + int(heard[4]) - 1
             self.assertIsNone(before[taken])
             self.assertEqual(page.stones()[taken], 'white')
-            self.assertEqual(page.element(f'.cell:nth-child({taken + 1})').get_attribute('aria-label'),
+            self.assertEqual(page.element(f'.cell[data-cell="{taken}"]').get_attribute('aria-label'),
                              f'第{heard[3]}行第{heard[4]}列 白子')
             replies += 1
         self.assertGreaterEqual(replies, 4)
         page.close_result()
+        page.wait(lambda _: self.announcement() == '清盘')
 
     def test_take_back_and_restore_name_the_cells(self):
         page = self.page
@@ -210,10 +245,10 @@ class AccessibleNames(PageCase):
 
     def test_points_menus_and_the_result_box_are_named_in_every_engine(self):
         page = self.page
-        self.assertEqual(page.accessible('.cell:nth-child(1)'), ('button', '第1行第1列 空'))
-        self.assertEqual(page.accessible('.cell:nth-child(225)'), ('button', '第15行第15列 空'))
+        self.assertEqual(page.accessible('.cell[data-cell="0"]'), ('gridcell', '第1行第1列 空'))
+        self.assertEqual(page.accessible('.cell[data-cell="224"]'), ('gridcell', '第15行第15列 空'))
         self.assertEqual(page.accessible('#menubar'), ('menubar', 'Corvella'))
-        self.assertEqual(page.accessible('#cells'), ('group', '棋盘'))
+        self.assertEqual(page.accessible('#cells'), ('grid', '棋盘'))
         # Engines differ in whether a caption's leading spaces stay.
         titles = [page.accessible(f'#{menu}') for menu in
                   ['mnuGame', 'mnuOrder', 'mnuDifficulty', 'mnuMovement', 'mnuEmulant']]
@@ -223,11 +258,12 @@ class AccessibleNames(PageCase):
         self.two_player_game()
         for cell in FIVE[:-1]:
             page.click_cell(cell)
-        self.assertEqual(page.accessible('.cell:nth-child(1)'), ('button', '第1行第1列 黑子'))
-        self.assertEqual(page.accessible('.cell:nth-child(16)'), ('button', '第2行第1列 白子'))
+        self.assertEqual(page.accessible('.cell[data-cell="0"]'), ('gridcell', '第1行第1列 黑子'))
+        self.assertEqual(page.accessible('.cell[data-cell="15"]'), ('gridcell', '第2行第1列 白子'))
         page.click_cell(FIVE[-1])
         self.assertEqual(page.accessible('#result'), ('alertdialog', 'Corvella'))
-        self.assertEqual(page.accessible('#result-ok'), ('button', '确定'))
+        # Its button is read with the last move and the result before it.
+        self.assertEqual(page.accessible('#result-ok'), ('button', '黑方下在第1行第5列 您赢了! 确定'))
         page.close_result()
 
 
@@ -240,7 +276,7 @@ class Accessibility(PageCase):
     def test_cells_menus_and_the_result_box_are_named(self):
         page = self.page
         tree = self.tree()
-        cells = [name for role, name in tree if role == 'button' and name and name.startswith('第')]
+        cells = [name for role, name in tree if role == 'gridcell' and name and name.startswith('第')]
         self.assertEqual(len(cells), 225)
         self.assertEqual(cells[0], '第1行第1列 空')
         self.assertEqual(cells[224], '第15行第15列 空')
@@ -248,23 +284,22 @@ class Accessibility(PageCase):
         titles = [name.strip() for role, name in tree if role == 'menuitem']
         self.assertEqual(titles[:5], ['游戏(G)', '先后(O)', '难度(D)', '动作(M)', '对手(E)'])
         self.assertIn(('menubar', 'Corvella'), tree)
-        self.assertIn(('group', '棋盘'), tree)
+        self.assertIn(('grid', '棋盘'), tree)
         self.assertTrue(any(role == 'StaticText' and name == '●本页面单击后隐藏.' for role, name in tree))
         self.two_player_game()
         for cell in FIVE[:-1]:
             page.click_cell(cell)
         tree = self.tree()
-        self.assertIn(('button', '第1行第1列 黑子'), tree)
-        self.assertIn(('button', '第2行第1列 白子'), tree)
-        self.assertIn(('button', '第1行第5列 空'), tree)
+        self.assertIn(('gridcell', '第1行第1列 黑子'), tree)
+        self.assertIn(('gridcell', '第2行第1列 白子'), tree)
+        self.assertIn(('gridcell', '第1行第5列 空'), tree)
         page.click_cell(FIVE[-1])
         # The result is announced, and while its box is open the rest of the
         # page is out of reach, for assistive technology too.
         tree = self.tree()
         self.assertIn(('alertdialog', 'Corvella'), tree)
-        self.assertIn(('StaticText', '您赢了!'), tree)
-        self.assertIn(('button', '确定'), tree)
-        self.assertFalse(any(role == 'button' and name.startswith('第') for role, name in tree))
+        self.assertIn(('button', '黑方下在第1行第5列 您赢了! 确定'), tree)
+        self.assertFalse(any(role == 'gridcell' and name.startswith('第') for role, name in tree))
         page.close_result()
 
 

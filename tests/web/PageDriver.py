@@ -247,8 +247,8 @@ class PageDriver:
         return sum(stone is not None for stone in self.stones())
 
     def enabled_cells(self):
-        return self.script('''return [...document.querySelectorAll('.cell')].flatMap((c, i) =>
-            c.getAttribute('aria-disabled') === 'false' ? [i] : []);''')
+        """The cells game control has enabled, which take a click."""
+        return self.script('return window.corvellaGame.enabledCells()')
 
     def item_enabled(self, name):
         return self.element(f'#{name}').get_attribute('aria-disabled') == 'false'
@@ -425,7 +425,7 @@ class PageDriver:
             caches.keys().then(done);''')
 
     def click_cell(self, cell):
-        self.element(f'.cell:nth-child({cell + 1})').click()
+        self.element(f'.cell[data-cell="{cell}"]').click()
 
     def choose(self, menu, item):
         """Opens a menu with the mouse and clicks one of its items."""

@@ -65,7 +65,8 @@ class StartUp(PageCase):
         self.assertEqual(place[:2], place[2:])
         self.assertGreater(place[0], 100)
         cell = page.script('''const c = document.querySelectorAll('.cell');
-            return [16, 224].map((i) => [c[i].offsetLeft, c[i].offsetTop, c[i].offsetWidth]);''')
+            return [16, 224].map((i) => [c[i].offsetLeft, c[i].parentElement.offsetTop + c[i].offsetTop,
+                                         c[i].offsetWidth]);''')
         self.assertEqual(cell, [[27, 27, 19], [313, 313, 19]])
 
     def test_the_style_sheets_board_size_is_the_modules(self):

@@ -63,8 +63,11 @@ export class ResultBox {
         dialog.addEventListener('close', () => this.finish());
         // Its button stays the default, as a desktop box's does: a click
         // elsewhere leaves Return closing the box, and gives the focus back.
+        // A Return already taken (the one that placed the last stone) is
+        // not taken again.
         document.addEventListener('keydown', (event) => {
-            if (this.dialog.open && event.key === 'Enter' && event.target !== this.button) {
+            if (this.dialog.open && event.key === 'Enter' && event.target !== this.button &&
+                !event.defaultPrevented) {
                 event.preventDefault();
                 this.close();
             }

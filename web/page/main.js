@@ -152,6 +152,7 @@ async function startGame(corvella) {
     window.corvellaGame = {
         moveCount: () => control.moveCount(),
         resultShown: () => control.resultShown(),
+        enabledCells: () => board.enabled.flatMap((enabled, cell) => (enabled ? [cell] : [])),
     };
 }
 
