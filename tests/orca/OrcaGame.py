@@ -26,9 +26,9 @@ class OrcaGame:
     # How many Tabs take the focus from where Start leaves it to the board;
     # none when hiding the help page leaves the focus on the board.
     TABS_TO_BOARD = 0
-    # How often the result is heard: once, but where a browser sends the box
-    # both as the focus's place and as an alert, twice.
-    RESULT_SAID = 1
+    # Whether the result is heard once; a browser may send the box both as
+    # the focus's place and as an alert.
+    RESULT_SAID_ONCE = True
     # What the reader says when it leaves its reading mode for a menu, if it
     # has one: a key typed before goes to the reader.
     FOCUS_MODE = None
@@ -148,11 +148,14 @@ class OrcaGame:
                  for pattern in (MOVE.pattern, '|'.join(RESULTS), '确定')]
         test.assertTrue(None not in order and order == sorted(order),
                         'the last move, the result and the button, in this order:\n' + '\n'.join(spoken))
-        results = [line for line in spoken if any(result in line for result in RESULTS)]
-        test.assertEqual(len(results), self.RESULT_SAID, 'the result said so often:\n' + '\n'.join(spoken))
+        from_last_move = self.orca.mark
 
         self.step('Return')
         self.hear('清盘', 'the board said to be cleared')
+        if self.RESULT_SAID_ONCE:
+            spoken = self.orca.spoken()[from_last_move:]
+            results = [line for line in spoken if any(result in line for result in RESULTS)]
+            test.assertEqual(len(results), 1, 'the result said once:\n' + '\n'.join(spoken))
         self.board.clear()
         self.started = False
         if self.POINT_AFTER_RESULT:

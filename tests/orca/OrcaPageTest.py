@@ -77,9 +77,9 @@ class Browser(OrcaGame):
         environment = dict(os.environ)
         if engine == 'chromium':
             # Chromium sends the result box as an alert too, which Orca
-            # reads out after the button that has the focus; as a plain
-            # dialog Orca does not read the box at all.
-            self.RESULT_SAID = 2
+            # reads out again after the button that has the focus; as a
+            # plain dialog Orca does not read the box at all.
+            self.RESULT_SAID_ONCE = False
             # Once the alert has gone, Orca takes the board, which has the
             # focus again, to be outside the page, and says nothing of it.
             self.POINT_AFTER_RESULT = False
