@@ -12,7 +12,8 @@ namespace corvella {
 // bridge holds each key event until the reader has seen it, while the
 // access key itself acts at once, so the Alt pressed for Alt+G can arrive
 // after the Game menu has opened. Until the Alt held at the opening is let
-// go, an Alt press is that key's late copy and is passed over.
+// go, an Alt press is that key's late copy and is passed over. The arrow
+// keys reach its disabled items too, as unavailable.
 class AccessKeyMenu : public QMenu {
 public:
     AccessKeyMenu(const QString& title, QWidget* parent);

@@ -291,8 +291,8 @@ class ByKeysAlone(DesktopCase):
         desktop.wait(desktop.help_showing, 'the help page shown')
         desktop.keys('Escape', 'alt+e', 'h', 'alt+g', 's', 'Tab')
         desktop.wait_for_focus(112)
-        # Start is disabled now: Help is the second item that can be chosen.
-        desktop.keys('alt+g', 'Down', 'Return')
+        # Help is the third item, also when the arrows pass the disabled Start.
+        desktop.keys('alt+g', 'Down', 'Down', 'Return')
         desktop.wait(desktop.help_showing, 'the help page shown over the game')
         desktop.wait_for_focus(112)
         desktop.keys('space')

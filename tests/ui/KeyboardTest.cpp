@@ -83,6 +83,29 @@ TEST_F(Keyboard, TheAltOfTheAccessKeyArrivingLateLeavesItsMenuOpen) {
     ASSERT_TRUE(waitFor([&] { return !form.menuItem(MenuItem::mnuStart)->isEnabled(); }));
 }
 
+// The arrows stop on a disabled item, for a screen reader to read it as
+// unavailable; Return on it chooses nothing, and it is drawn as before.
+TEST_F(Keyboard, TheArrowsReachADisabledItemWhichStillCannotBeChosen) {
+    type("alt+m");
+    ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
+    QMenu* menu = openMenu();
+    QAction* back = form.menuItem(MenuItem::mnuBack);
+    ASSERT_FALSE(back->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return menu->activeAction() == back; }));
+    const QImage highlighted = menu->grab().toImage();
+    menu->setActiveAction(nullptr);
+    EXPECT_EQ(menu->grab().toImage(), highlighted) << "a disabled item is drawn highlighted";
+    type("Down");
+    ASSERT_TRUE(waitFor([&] { return menu->activeAction() == back; }));
+    type("Down");
+    ASSERT_TRUE(
+        waitFor([&] { return menu->activeAction() == form.menuItem(MenuItem::mnuComeback); }));
+    type("Return");
+    settle();
+    EXPECT_EQ(form.game().state().RedoCount, 0);
+    EXPECT_FALSE(form.menuItem(MenuItem::mnuBack)->isEnabled());
+}
+
 TEST_F(Keyboard, AltEOpensTheOpponentMenuAndEInTheGameMenuClears) {
     type("alt+e");
     ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
