@@ -3,12 +3,15 @@
 
 #include "AccessibleWidgets.h"
 
+#include "AccessKeyMenu.h"
 #include "AccessibleHelpPage.h"
+#include "AccessibleMenu.h"
 #include "Announcer.h"
 #include "CellWidget.h"
 #include "HelpPage.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QPointer>
 
 namespace corvella {
@@ -50,6 +53,18 @@ public:
 };
 
 QAccessibleInterface* accessibleWidget(const QString&, QObject* object) {
+    if (auto* menu = dynamic_cast<AccessKeyMenu*>(object)) {
+        return new AccessibleMenu(menu);
+    }
+    // An item of one of those menus; the menu's own action, its title on
+    // the menu bar, stays Qt's.
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        auto* menu = dynamic_cast<AccessKeyMenu*>(action->parent());
+        if (menu != nullptr && action != menu->menuAction() && menu->actions().contains(action)) {
+            return new AccessibleMenuItem(menu, action);
+        }
+        return nullptr;
+    }
     if (auto* cell = dynamic_cast<CellWidget*>(object)) {
         return new AccessibleCell(cell);
     }

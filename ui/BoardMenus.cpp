@@ -19,7 +19,11 @@ void BoardForm::createMenus() {
         menu->setObjectName(QString::fromLatin1(design.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(design.name));
         for (const ItemDesign& entry : design.items) {
-            QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+            // Checkable before it is in the menu, which assistive technology
+            // may ask after at once.
+            auto* action = new QAction(QString::fromUtf8(entry.caption), menu);
+            action->setCheckable(isSettingsItem(entry.item));
+            menu->addAction(action);
             action->setObjectName(QString::fromLatin1(entry.name));
             const auto command = entry.command;
             connect(action, &QAction::triggered, this, [this, command] {
@@ -30,7 +34,6 @@ void BoardForm::createMenus() {
                 }
             });
             items_[static_cast<std::size_t>(entry.item)] = action;
-            action->setCheckable(isSettingsItem(entry.item));
             action->setChecked(entry.checkedAtStart);
             action->setEnabled(entry.enabledAtStart);
         }

@@ -35,6 +35,25 @@ class Desktop(OrcaGame):
     def keys(self, *keys):
         self.window.keys(*keys)
 
+    def read_the_menus(self):
+        """A settings item is read as checked or not checked, a disabled
+        item as unavailable (grayed), and leaving the menus gives the board
+        the focus back."""
+        self.step('alt+o')
+        self.hear(r'^先手\(F\) check box checked', 'First hand checked')
+        self.step('Down')
+        self.hear(r'^后手\(A\) check box not checked', 'Second hand not checked')
+        self.step('Escape')
+        self.hear(r'先后\(O\)', 'back on the menu bar')
+        self.step('Escape')
+        self.hear_point(self.focus, 'the focus back on the board')
+        self.step('alt+m')
+        self.hear(r'^悔棋\(B\) grayed', 'Take back unavailable')
+        self.step('Escape')
+        self.hear(r'动作\(M\)', 'back on the menu bar')
+        self.step('Escape')
+        self.hear_point(self.focus, 'the focus back on the board')
+
 
 class FirstGameByEar(unittest.TestCase):
     def setUp(self):

@@ -46,6 +46,9 @@ class OrcaGame:
     def keys(self, *keys):
         raise NotImplementedError
 
+    def read_the_menus(self):
+        """Checks what the reader says of the menus' items, before Start."""
+
     def step(self, *keys):
         """Presses the keys; what Orca says from then on is the step's."""
         self.orca.set_mark()
@@ -106,6 +109,7 @@ class OrcaGame:
         self.hear('帮助已隐藏', 'the help page said to be hidden')
         if self.TABS_TO_BOARD == 0:
             self.hear_point(self.focus, 'the centre point, taking no stone before Start')
+        self.read_the_menus()
 
         self.step('alt+g')
         self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')

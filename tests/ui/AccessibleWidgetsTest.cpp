@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QMenu>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -51,6 +52,49 @@ TEST_F(AccessibleWidgets, ACellIsAPushButtonWhosePressActionClicksIt) {
     const Cell reply = form.game().state().History[2];
     EXPECT_TRUE(
         accessible(form.cell(reply))->text(QAccessible::Name).endsWith(QStringLiteral(" 白子")));
+}
+
+// Each menu's items in order, each knowing its place in the menu, which a
+// screen reader checks before it reads an item: the settings items as check
+// boxes, checked or not, the others as menu items; a press chooses an item.
+TEST_F(AccessibleWidgets, MenuItemsAreReadWithTheirChecksAndStates) {
+    const struct {
+        MenuItem item;
+        QAccessible::Role role;
+        const char* name;
+        bool checked;
+        bool disabled;
+    } cases[] = {
+        {MenuItem::mnuStart, QAccessible::MenuItem, "开始(S)", false, false},
+        {MenuItem::munHelp, QAccessible::MenuItem, "帮助(P)", false, false},
+        {MenuItem::mnuFirst, QAccessible::CheckBox, "先手(F)", true, false},
+        {MenuItem::mnuAfter, QAccessible::CheckBox, "后手(A)", false, false},
+        {MenuItem::mnuBack, QAccessible::MenuItem, "悔棋(B)", false, true},
+        {MenuItem::mnuHuman, QAccessible::CheckBox, "棋手(H)", false, false},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* item = accessible(form.menuItem(c.item));
+        ASSERT_NE(item, nullptr) << c.name;
+        EXPECT_EQ(item->role(), c.role) << c.name;
+        EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(item->state().checked, c.checked) << c.name;
+        EXPECT_EQ(item->state().checkable, c.role == QAccessible::CheckBox) << c.name;
+        EXPECT_EQ(item->state().disabled, c.disabled) << c.name;
+        QAccessibleInterface* menu = item->parent();
+        ASSERT_NE(menu, nullptr) << c.name;
+        EXPECT_EQ(menu->role(), QAccessible::PopupMenu) << c.name;
+        EXPECT_EQ(menu->child(menu->indexOfChild(item)), item) << c.name;
+        // The menu's title on the menu bar.
+        EXPECT_EQ(menu->parent()->object(),
+                  qobject_cast<QMenu*>(form.menuItem(c.item)->parent())->menuAction())
+            << c.name;
+    }
+    accessible(form.menuItem(MenuItem::mnuAfter))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form.menuItem(MenuItem::mnuAfter)->isChecked());
+    EXPECT_FALSE(form.menuItem(MenuItem::mnuFirst)->isChecked());
+    EXPECT_TRUE(accessible(form.menuItem(MenuItem::mnuAfter))->state().checked);
 }
 
 TEST_F(AccessibleWidgets, TheAnnouncerIsANotificationNamedByTheLastAnnouncement) {
