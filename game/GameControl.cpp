@@ -29,6 +29,7 @@ void GameControl::Ini() {
 }
 
 void GameControl::mnuStart_Click() {
+    const Telling telling(*this);
     playing_ = true;
     view_.hideHelp();
     for (int i = 0; i < CellCount; ++i) {
@@ -45,10 +46,10 @@ void GameControl::mnuStart_Click() {
     // places the first stone.
     state_.Side = state_.PlayerFirst == 0 && view_.isMenuChecked(MenuItem::mnuHuman) ? 1 : 0;
     view_.setMenuEnabled(MenuItem::mnuStart, false);
-    announce();
 }
 
 void GameControl::mnuClear_Click() {
+    const Telling telling(*this);
     Ini();
     // The stones taken back belong to the game just discarded; replaying them
     // onto a new board could stack stones on occupied cells.
@@ -58,10 +59,10 @@ void GameControl::mnuClear_Click() {
         view_.setMenuEnabled(item, true);
     }
     announcement_.append(ClearedWords);
-    announce();
 }
 
 void GameControl::Image3_Click(Cell Index) {
+    const Telling telling(*this);
     if (!playing_ || !isCell(Index) || state_.position.Board[Index] != 0) {
         return;
     }
@@ -87,7 +88,6 @@ void GameControl::Image3_Click(Cell Index) {
     } else {
         state_.Side = static_cast<std::int16_t>(1 - side);
     }
-    announce();
 }
 
 void GameControl::ComputerMove() {
@@ -147,13 +147,13 @@ void GameControl::announce() {
 }
 
 void GameControl::closeResult() {
+    const Telling telling(*this);
     if (!resultShown_) {
         return;
     }
     resultShown_ = false;
     Ini();
     announcement_.append(ClearedWords);
-    announce();
 }
 
 } // namespace corvella

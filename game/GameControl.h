@@ -69,6 +69,20 @@ private:
     // that a stone and the computer's reply are heard together.
     void announce();
 
+    // Each command opens one first: what the command told is said when it
+    // ends, whichever way it ends. Only a result says the last stone
+    // earlier, before its box opens.
+    class Telling {
+    public:
+        explicit Telling(GameControl& control) : control_(control) {}
+        ~Telling() { control_.announce(); }
+        Telling(const Telling&) = delete;
+        Telling& operator=(const Telling&) = delete;
+
+    private:
+        GameControl& control_;
+    };
+
     GameState state_;
     BoardView& view_;
     RandomSource& random_;

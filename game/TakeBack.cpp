@@ -37,6 +37,7 @@ bool GameControl::canTakeBack() const {
 }
 
 void GameControl::mnuBack_Click() {
+    const Telling telling(*this);
     // The menu item is disabled whenever this fails; the check keeps any
     // other caller from reading History before its first entry.
     if (!canTakeBack()) {
@@ -57,10 +58,10 @@ void GameControl::mnuBack_Click() {
     if (!canTakeBack()) {
         view_.setMenuEnabled(MenuItem::mnuBack, false);
     }
-    announce();
 }
 
 void GameControl::mnuComeback_Click() {
+    const Telling telling(*this);
     // Only stones taken back since the last click can be replayed.
     if (state_.RedoCount == 0) {
         return;
@@ -80,7 +81,6 @@ void GameControl::mnuComeback_Click() {
     if (state_.RedoCount == 0) {
         view_.setMenuEnabled(MenuItem::mnuComeback, false);
     }
-    announce();
 }
 
 } // namespace corvella

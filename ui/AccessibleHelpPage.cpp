@@ -95,9 +95,8 @@ int AccessibleHelpPage::offsetAtPoint(const QPoint& point) const {
     return -1;
 }
 
-QString AccessibleHelpPage::attributes(int offset, int* startOffset, int* endOffset) const {
-    // One run of plain text: no attributes anywhere.
-    (void)offset;
+// One run of plain text: no attributes anywhere.
+QString AccessibleHelpPage::attributes(int, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = characterCount();
     return {};

@@ -12,7 +12,6 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QPointer>
 
 namespace corvella {
 namespace {
@@ -40,15 +39,11 @@ public:
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        QPointer<CellWidget> cell = static_cast<CellWidget*>(widget());
+        // Queued with the cell as its context, the call is dropped if the
+        // cell goes first.
+        auto* cell = static_cast<CellWidget*>(widget());
         QMetaObject::invokeMethod(
-            cell,
-            [cell] {
-                if (cell) {
-                    cell->press();
-                }
-            },
-            Qt::QueuedConnection);
+            cell, [cell] { cell->press(); }, Qt::QueuedConnection);
     }
 };
 

@@ -65,7 +65,7 @@ BoardForm::BoardForm(RandomSource* random)
     // the board's points and a fresh game (Ini), which blanks and disables
     // them. The help page is raised last so that it covers the cells.
     lblHelp_ = new HelpPage(boardArea_, [this] { hideHelpForUser(); });
-    lblHelp_->setText(QString::fromStdString(helpText()));
+    lblHelp_->setText(qStringOf(helpText()));
     for (int i = 0; i < CellCount; ++i) {
         cells_[static_cast<std::size_t>(i)] = new CellWidget(
             i, boardArea_, [this](int index) { game_.Image3_Click(static_cast<Cell>(index)); },

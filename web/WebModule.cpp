@@ -3,10 +3,10 @@
 
 // What the page reaches of the C++: game control, driving a BoardView that
 // the page implements in JavaScript; the menu design, the help text and the
-// result box's button, which the page shows as the window does; the cells'
-// accessible names; and the
-// computer's choice on a drawn position for checks against the native engine;
-// and the window's geometry, which the page lays itself out by.
+// result box's button, which the page shows as the window does; the words
+// read to assistive technology; the window's geometry, which the page lays
+// itself out by; and the computer's choice on a drawn position, for checks
+// against the native engine.
 #include "BoardPicture.h"
 #include "CryptoRandom.h"
 #include "GameControl.h"
