@@ -19,6 +19,9 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
+from Processes import stop  # noqa: E402
+
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{'established", re.DOTALL)
 
 
@@ -55,12 +58,7 @@ class Orca:
         kept = os.environ.get('CORVELLA_KEEP_ORCA_LOG')
         if kept and self.log.exists():
             shutil.copyfile(self.log, kept)
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        stop(self.process)
 
     def failed(self):
         if self.process.poll() is not None:

@@ -35,24 +35,23 @@ class Desktop(OrcaGame):
     def keys(self, *keys):
         self.window.keys(*keys)
 
+    # Each menu read before Start: its key, what is said of its items as
+    # the arrows go down them, and its title on the menu bar.
+    MENUS = (('alt+o', (r'^先手\(F\) check box checked', r'^后手\(A\) check box not checked'), r'先后\(O\)'),
+             ('alt+m', (r'^悔棋\(B\) grayed',), r'动作\(M\)'))
+
     def read_the_menus(self):
         """A settings item is read as checked or not checked, a disabled
         item as unavailable (grayed), and leaving the menus gives the board
         the focus back."""
-        self.step('alt+o')
-        self.hear(r'^先手\(F\) check box checked', 'First hand checked')
-        self.step('Down')
-        self.hear(r'^后手\(A\) check box not checked', 'Second hand not checked')
-        self.step('Escape')
-        self.hear(r'先后\(O\)', 'back on the menu bar')
-        self.step('Escape')
-        self.hear_point(self.focus, 'the focus back on the board')
-        self.step('alt+m')
-        self.hear(r'^悔棋\(B\) grayed', 'Take back unavailable')
-        self.step('Escape')
-        self.hear(r'动作\(M\)', 'back on the menu bar')
-        self.step('Escape')
-        self.hear_point(self.focus, 'the focus back on the board')
+        for key, items, title in self.MENUS:
+            for press, item in zip((key,) + ('Down',) * (len(items) - 1), items):
+                self.step(press)
+                self.hear(item, f'the item reached by {press}')
+            self.step('Escape')
+            self.hear(title, 'back on the menu bar')
+            self.step('Escape')
+            self.hear_point(self.focus, 'the focus back on the board')
 
 
 class FirstGameByEar(unittest.TestCase):

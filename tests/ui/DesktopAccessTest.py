@@ -22,6 +22,9 @@ from pathlib import Path
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
+from Processes import stop  # noqa: E402
+
 CORVELLA = None
 HELP_TEXT_H = None
 RESULTS = ['您赢了!', '您输了!', '和棋']
@@ -82,12 +85,7 @@ class Desktop:
     def quit(self):
         pyatspi.Registry.deregisterEventListener(self.listener, 'object:property-change:accessible-name',
                                                  'object:state-changed:showing', 'window:activate')
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        stop(self.process)
 
     def hear(self, event):
         # Menus and boxes that have closed since the event was sent are gone.

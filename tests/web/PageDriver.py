@@ -10,6 +10,7 @@ import os
 import select
 import shutil
 import subprocess
+import sys
 import tempfile
 from pathlib import Path
 
@@ -25,6 +26,9 @@ from selenium.webdriver.remote.command import Command
 from selenium.webdriver.support.ui import WebDriverWait
 
 from MarionetteBridge import MarionetteBridge
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
+from Processes import stop  # noqa: E402
 
 SERVE = Path(__file__).resolve().parents[2] / 'scripts' / 'serve_page.py'
 ENGINES = ['chromium', 'firefox', 'webkit']
@@ -75,13 +79,7 @@ class PageServer:
 
     def stop(self):
         """Stops the server; stopping it again does nothing."""
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process)
         self.process.stdout.close()
 
 

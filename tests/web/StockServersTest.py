@@ -20,6 +20,9 @@ from pathlib import Path
 
 from PageDriver import PageDriver
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
+from Processes import stop  # noqa: E402
+
 ENGINE = ARCHIVE = None
 
 NGINX = '''daemon off;
@@ -94,13 +97,7 @@ class StockServer:
                 time.sleep(0.1)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=20)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process, grace=20)
 
 
 class StockServers(unittest.TestCase):

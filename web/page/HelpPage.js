@@ -43,8 +43,4 @@ export class HelpPage {
         this.hide();
         this.hiddenByUser();
     }
-
-    get shown() {
-        return !this.element.hidden;
-    }
 }

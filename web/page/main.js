@@ -3,6 +3,7 @@
 
 // Starts the page: loads the module, builds the window from its menu design
 // and help text, and lets game control drive the page as its BoardView.
+import { Announcer } from './Announcer.js';
 import { Board } from './Board.js';
 import { HelpPage } from './HelpPage.js';
 import { MenuBar } from './MenuBar.js';
@@ -71,31 +72,9 @@ async function startGame(corvella) {
     const windowElement = document.getElementById('window');
     layOut(windowElement, geometry);
     let control = null;
-    // A new line each time, so that the same words said again are heard
-    // again.
-    const announcement = document.getElementById('announcement');
-    // While the page comes back from under the result box, what is said
-    // waits: a browser may rebuild the page for assistive technology, and
-    // words put in it meanwhile are not heard.
-    let held = null;
-    const announce = (text) => {
-        if (held) {
-            held.push(text);
-            return;
-        }
-        const line = document.createElement('p');
-        line.textContent = text;
-        announcement.replaceChildren(line);
-    };
-    // The move that ends a game is read with the result box instead, which
-    // the announcement cannot be heard through.
-    const moveIntoResultBox = () => {
-        const lastMove = announcement.textContent;
-        announcement.replaceChildren();
-        return lastMove;
-    };
+    const announcer = new Announcer(document.getElementById('announcement'));
     const help = new HelpPage(document.getElementById('help'), corvella.helpText(),
-        geometry.helpLinePitch, () => announce(corvella.helpHiddenWords));
+        geometry.helpLinePitch, () => announcer.say(corvella.helpHiddenWords));
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
     const board = new Board(cells, geometry,
@@ -104,7 +83,7 @@ async function startGame(corvella) {
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
         if (!control.chooseMenuItem(item)) {
             help.show();
-            announce(corvella.spokenHelp());
+            announcer.say(corvella.spokenHelp());
         }
     });
     // Once the box has closed and the game has cleared the board, the board
@@ -113,16 +92,12 @@ async function startGame(corvella) {
     // The focus a browser gives back as the box closes is let go first: a
     // screen reader that still takes it to be in the box would not read it.
     const result = new ResultBox(document.getElementById('result'), corvella.resultButton, () => {
-        held = [];
+        announcer.hold();
         control.closeResult();
         document.activeElement?.blur();
         requestAnimationFrame(() => {
             board.focus();
-            requestAnimationFrame(() => {
-                const words = held;
-                held = null;
-                words.forEach(announce);
-            });
+            requestAnimationFrame(() => announcer.release());
         });
     });
 
@@ -134,9 +109,9 @@ async function startGame(corvella) {
         isMenuChecked: (item) => menus.isChecked(item),
         setMenuChecked: (item, checked) => menus.setChecked(item, checked),
         hideHelp: () => help.hide(),
-        announce,
+        announce: (text) => announcer.say(text),
         showMessage: (text) => {
-            result.show(text, client, moveIntoResultBox());
+            result.show(text, client, announcer.takeBackLast());
             return false;
         },
     });
@@ -147,7 +122,7 @@ async function startGame(corvella) {
     control = new corvella.WebGame(view).control();
     control.Ini();
     // The help page that covers the board at start-up is read.
-    announce(corvella.spokenHelp());
+    announcer.say(corvella.spokenHelp());
     // What game control holds, read-only, for tests and debugging.
     window.corvellaGame = {
         moveCount: () => control.moveCount(),

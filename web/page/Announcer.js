@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Tells screen readers what a command did, through the page's live region,
+// without moving the focus. Each text is a new line, so that the same words
+// said again are heard again.
+export class Announcer {
+    constructor(region) {
+        this.region = region;
+        this.held = null;
+    }
+
+    say(text) {
+        if (this.held) {
+            this.held.push(text);
+            return;
+        }
+        const line = document.createElement('p');
+        line.textContent = text;
+        this.region.replaceChildren(line);
+    }
+
+    // What was said last, taken back: the move that ends a game is read
+    // with the result box instead, which the live region is not heard
+    // through.
+    takeBackLast() {
+        const last = this.region.textContent;
+        this.region.replaceChildren();
+        return last;
+    }
+
+    // What is said between hold() and release() waits: while the page comes
+    // back from under the result box, a browser may rebuild it for
+    // assistive technology, and words put in it meanwhile are not heard.
+    hold() {
+        this.held ??= [];
+    }
+
+    release() {
+        const words = this.held ?? [];
+        this.held = null;
+        words.forEach((text) => this.say(text));
+    }
+}
