@@ -182,7 +182,7 @@ class PageDriver:
     def reload_past_the_service_worker(self):
         """Reloads the page from the network, so that no worker controls it."""
         self.driver.execute_cdp_cmd('Page.reload', {'ignoreCache': True})
-        self.wait(lambda d: self.script('return document.documentElement.dataset.ready') == 'true')
+        self.wait(lambda d: self.started())
         self.script(ERROR_HOOK)
 
     def accessible(self, selector):
@@ -220,8 +220,11 @@ class PageDriver:
     def open(self, address=None):
         self.driver.get(address or self.address)
         self.script(ERROR_HOOK)
-        self.wait(lambda d: self.script('return document.documentElement.dataset.ready') == 'true'
-                  and self.script('return document.fonts.status') == 'loaded')
+        self.wait(lambda d: self.started() and self.script('return document.fonts.status') == 'loaded')
+
+    def started(self):
+        """Whether the page has started its game."""
+        return self.script('return document.documentElement.dataset.ready') == 'true'
 
     # Asks often, as the page answers in moments; the limit is generous, met
     # only when something is wrong on a busy machine.
