@@ -23,7 +23,7 @@ echo "== Licences (reuse lint)"
 reuse lint --quiet || { reuse lint; exit 1; }
 
 echo "== Formatting"
-find app bench brain engine fuzz game tests tools ui web -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
+find app bench brain engine fuzz game layout tests tools ui web -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== Windows protocol player (MinGW-w64): configuring and building"
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \

@@ -4,13 +4,11 @@
 #pragma once
 
 #include "MenuItem.h"
+#include "StonePicture.h"
 
 #include <string_view>
 
 namespace corvella {
-
-// The stone pictures a cell can show: Image1(0) and Image1(1).
-enum class StonePicture { Black = 0, White = 1 };
 
 // Everything game control asks of the window. The settings live in the menu
 // check marks, so game control reads them here at the moment it needs them.

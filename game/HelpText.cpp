@@ -3,18 +3,7 @@
 
 #include "HelpText.h"
 
-#include <iterator>
-
 namespace corvella {
-
-std::string helpText() {
-    std::string text(HelpLines[0]);
-    for (auto line = std::next(std::begin(HelpLines)); line != std::end(HelpLines); ++line) {
-        text += "\r\n";
-        text += *line;
-    }
-    return text;
-}
 
 std::string spokenHelp() {
     // ASCII and ideographic spaces (U+3000, E3 80 80 in UTF-8).

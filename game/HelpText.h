@@ -36,9 +36,6 @@ inline constexpr std::string_view HelpLines[] = {
     "●本页面单击后隐藏.",
 };
 
-// The help page's text for every front end: its lines joined by CR LF, none
-// after the last.
-std::string helpText();
 // The help page as it is read aloud when it covers the board: the lines that
 // hold text, without the spaces that lay them out, one line each.
 std::string spokenHelp();

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "BoardView.h"
 #include "Cell.h"
+#include "StonePicture.h"
 
 #include <array>
 #include <cstddef>

@@ -15,6 +15,7 @@
 #include "SpokenText.h"
 #include "Version.h"
 #include "WindowGeometry.h"
+#include "WindowText.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -64,15 +65,13 @@ BoardForm::BoardForm(RandomSource* random)
     // window object is made; then, before it first shows, the 225 cells over
     // the board's points and a fresh game (Ini), which blanks and disables
     // them. The help page is raised last so that it covers the cells.
-    lblHelp_ = new HelpPage(boardArea_, [this] { hideHelpForUser(); });
-    lblHelp_->setText(qStringOf(helpText()));
+    lblHelp_ = new HelpPage(boardArea_, helpPageLines(), [this] { hideHelpForUser(); });
     for (int i = 0; i < CellCount; ++i) {
         cells_[static_cast<std::size_t>(i)] = new CellWidget(
             i, boardArea_, [this](int index) { game_.Image3_Click(static_cast<Cell>(index)); },
             [this](int index, const QKeyEvent& event) { return cellKey(index, event); });
     }
-    // Tab reaches the board at its centre point until a cell has been reached.
-    cell(CellCount / 2)->setFocusPolicy(Qt::TabFocus);
+    cell(FirstTabStop)->setFocusPolicy(Qt::TabFocus);
     announcer_ = new Announcer(boardArea_);
     lblHelp_->raise();
     game_.Ini();
@@ -166,7 +165,7 @@ CellWidget* BoardForm::boardTabStop() const {
             return cell;
         }
     }
-    return cell(CellCount / 2);
+    return cell(FirstTabStop);
 }
 
 void BoardForm::munHelp_Click() {

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "Cell.h"
 #include "WindowGeometry.h"
 
 #include <QPoint>
@@ -13,8 +12,8 @@ namespace corvella {
 
 // The square of the board picture that cell `index` covers.
 inline QRect cellRect(int index) {
-    return {CellOrigin + columnOf(index) * CellPitch, CellOrigin + rowOf(index) * CellPitch,
-            CellSize, CellSize};
+    const CellCorner corner = cellCorner(index);
+    return {corner.left, corner.top, CellSize, CellSize};
 }
 
 // The cell's centre pixel, where a user would click it.

@@ -10,9 +10,12 @@
 
 namespace corvella {
 
-HelpPage::HelpPage(QWidget* parent, std::function<void()> clicked)
-    : QLabel(parent), clicked_(std::move(clicked)) {
+HelpPage::HelpPage(QWidget* parent, const QStringList& lines, std::function<void()> clicked)
+    : QLabel(parent), lines_(lines), clicked_(std::move(clicked)) {
     setObjectName(QStringLiteral("lblHelp"));
+    // Set once the page is a HelpPage: the label tells assistive technology
+    // of its new text, and the interface made for it then is kept.
+    setText(lines.join(QStringLiteral("\r\n")));
     setGeometry(0, 0, HelpPageSize, HelpPageSize);
     setFont(helpFont());
     setFocusPolicy(Qt::TabFocus);
@@ -30,17 +33,12 @@ QFont HelpPage::helpFont() {
     return font;
 }
 
-QStringList HelpPage::lines() const {
-    return text().split(QStringLiteral("\r\n"));
-}
-
 void HelpPage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const int ascent = QFontMetrics(font()).ascent();
-    const QStringList shown = lines();
-    for (int i = 0; i < shown.size(); ++i) {
-        painter.drawText(0, i * HelpLinePitch + ascent, shown[i]);
+    for (int i = 0; i < lines_.size(); ++i) {
+        painter.drawText(0, i * HelpLinePitch + ascent, lines_[i]);
     }
 }
 

@@ -6,26 +6,27 @@
 #include "PressReleaseClick.h"
 
 #include <QLabel>
+#include <QStringList>
 
 #include <functional>
 
 namespace corvella {
 
 // lblHelp: the page of help that covers the board. A click hides it. Its
-// lines are drawn HelpLinePitch apart; the text itself keeps its CR LF line
-// breaks. While shown it can take the focus, unseen, so that a screen
-// reader starts on it.
+// lines are drawn HelpLinePitch apart; as a label's text they are joined by
+// CR LF line breaks. While shown it can take the focus, unseen, so that a
+// screen reader starts on it.
 class HelpPage : public QLabel {
 public:
     // `clicked` is told of each click on the page, which hides it.
-    HelpPage(QWidget* parent, std::function<void()> clicked);
+    HelpPage(QWidget* parent, const QStringList& lines, std::function<void()> clicked);
 
     // A monospaced CJK face at 12 px: 6 px per ASCII character and 12 px per
     // Chinese character, "●", "①" or ideographic space, as the text is laid
     // out for.
     static QFont helpFont();
     // The text's lines, in the order they are drawn HelpLinePitch apart.
-    QStringList lines() const;
+    const QStringList& lines() const { return lines_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QStringList lines_;
     PressReleaseClick click_;
     std::function<void()> clicked_;
 };

@@ -7,7 +7,17 @@
 #include "MenuDesign.h"
 #include "ResultMessages.h"
 
+#include <string_view>
+
 namespace corvella {
+
+QStringList helpPageLines() {
+    QStringList lines;
+    for (std::string_view line : HelpLines) {
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    return lines;
+}
 
 QStringList windowTexts() {
     QStringList texts;
@@ -17,7 +27,7 @@ QStringList windowTexts() {
             texts << QString::fromUtf8(entry.caption);
         }
     }
-    texts << QString::fromStdString(helpText());
+    texts << helpPageLines();
     for (const char* text : {YouWin, YouLose, Draw, ResultButton}) {
         texts << QString::fromUtf8(text);
     }

@@ -7,6 +7,9 @@
 
 namespace corvella {
 
+// The help page's lines, from the top.
+QStringList helpPageLines();
+
 // Every text the window draws itself: the menu captions, the help page, the
 // result messages and the result box's button. The fonts built into the
 // program hold every character of them.

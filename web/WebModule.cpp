@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the page reaches of the C++: game control, driving a BoardView that
-// the page implements in JavaScript; the menu design, the help text and the
+// the page implements in JavaScript; the menu design, the help lines and the
 // result box's button, which the page shows as the window does; the words
 // read to assistive technology; the window's geometry, which the page lays
 // itself out by; and the computer's choice on a drawn position, for checks
-// against the native engine.
+// against the native engine. The cell numbers and stone pictures that script
+// hands in are checked before they get here (ScriptArguments.js).
 #include "BoardPicture.h"
 #include "CryptoRandom.h"
 #include "GameControl.h"
@@ -20,6 +21,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace corvella {
 namespace {
@@ -35,7 +37,7 @@ struct ScriptBoardView : wrapper<BoardView> {
     EMSCRIPTEN_WRAPPER(ScriptBoardView);
     void showBlank(int cell) override { call<void>("showBlank", cell); }
     void showStone(int cell, StonePicture picture) override {
-        call<void>("showStone", cell, static_cast<int>(picture));
+        call<void>("showStone", cell, picture);
     }
     void setCellEnabled(int cell, bool enabled) override {
         call<void>("setCellEnabled", cell, enabled);
@@ -95,46 +97,45 @@ val menuBar() {
 }
 
 // Where things lie in the window, in CSS pixels: the board picture, its
-// cells, and the help page with its line pitch.
+// cells with the top-left corner of each ([{left, top}] by cell number) and
+// the one the board's tab stop starts on, and the help page with its line
+// pitch.
 val windowGeometry() {
+    val cells = val::array();
+    for (int cell = 0; cell < CellCount; ++cell) {
+        val corner = val::object();
+        corner.set("left", cellCorner(cell).left);
+        corner.set("top", cellCorner(cell).top);
+        cells.call<void>("push", corner);
+    }
     val geometry = val::object();
     geometry.set("boardPixels", BoardPixels);
     geometry.set("boardSize", BoardSize);
-    geometry.set("cellOrigin", CellOrigin);
-    geometry.set("cellPitch", CellPitch);
+    geometry.set("cells", cells);
     geometry.set("cellSize", CellSize);
+    geometry.set("firstTabStop", FirstTabStop);
     geometry.set("helpPageSize", HelpPageSize);
     geometry.set("helpLinePitch", HelpLinePitch);
     return geometry;
 }
 
-// A cell number from JavaScript, taken as it comes: one that is not a whole
-// number from 0 to 224 is refused with a RangeError, rather than being
-// narrowed onto some other cell.
-Cell requireCell(val cell) {
-    const bool isCellNumber = val::global("Number").call<bool>("isInteger", cell) &&
-                              cell.as<double>() >= 0 && cell.as<double>() < CellCount;
-    if (!isCellNumber) {
-        val::global("RangeError")
-            .new_(std::string("no cell: ") + val::global("String")(cell).as<std::string>())
-            .throw_();
+// The help page's lines, from the top.
+val helpLines() {
+    val lines = val::array();
+    for (std::string_view line : HelpLines) {
+        lines.call<void>("push", std::string(line));
     }
-    return static_cast<Cell>(cell.as<int>());
+    return lines;
 }
 
-// A cell clicked in the page; a refused number plays nothing.
-void clickCell(GameControl& control, val cell) {
-    control.Image3_Click(requireCell(cell));
-}
-
-// A cell's accessible name; `picture` is 0 for a black stone, 1 for a white
-// one, and null for an empty cell.
-std::string accessibleCellName(val cell, val picture) {
+// A cell's accessible name; `picture` is a StonePicture, or null for an
+// empty cell.
+std::string accessibleCellName(Cell cell, val picture) {
     std::optional<StonePicture> stone;
     if (!picture.isNull() && !picture.isUndefined()) {
-        stone = picture.as<int>() == 0 ? StonePicture::Black : StonePicture::White;
+        stone = picture.as<StonePicture>();
     }
-    return std::string(cellName(requireCell(cell), stone).view());
+    return std::string(cellName(cell, stone).view());
 }
 
 // Runs a menu item's command of game control. False for Help, which is the
@@ -173,11 +174,15 @@ EMSCRIPTEN_BINDINGS(corvella) {
         .value("mnuComputer", MenuItem::mnuComputer)
         .value("mnuHuman", MenuItem::mnuHuman);
 
+    enum_<StonePicture>("StonePicture")
+        .value("Black", StonePicture::Black)
+        .value("White", StonePicture::White);
+
     class_<BoardView>("BoardView").allow_subclass<ScriptBoardView>("ScriptBoardView");
 
     class_<GameControl>("GameControl")
         .function("Ini", &GameControl::Ini)
-        .function("Image3_Click", &clickCell)
+        .function("Image3_Click", &GameControl::Image3_Click)
         .function("chooseMenuItem", &chooseMenuItem)
         .function("closeResult", &GameControl::closeResult)
         .function("resultShown", &GameControl::resultShown)
@@ -190,10 +195,11 @@ EMSCRIPTEN_BINDINGS(corvella) {
 
     emscripten::function("computerCells", &computerCells);
     emscripten::function("menuBar", &menuBar);
-    emscripten::function("helpText", &helpText);
+    emscripten::function("helpLines", &helpLines);
     emscripten::function("spokenHelp", &spokenHelp);
     emscripten::function("cellName", &accessibleCellName);
     emscripten::function("windowGeometry", &windowGeometry);
+    emscripten::constant("cellCount", CellCount);
     emscripten::constant("resultButton", std::string(ResultButton));
     emscripten::constant("boardName", std::string(BoardName));
     emscripten::constant("helpHiddenWords", std::string(HelpHiddenWords));

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "BoardForm.h"
-#include "HelpText.h"
 #include "WindowText.h"
 
 #include <QApplication>
@@ -36,7 +35,9 @@ QString missingCharacters(const QString& file, const QStringList& texts) {
 TEST(BundledFonts, HoldEveryCharacterTheWindowDraws) {
     const QStringList texts = windowTexts();
     // The texts are the window's own: its menus, help page and messages.
-    EXPECT_TRUE(texts.contains(QString::fromStdString(helpText())));
+    for (const QString& line : helpPageLines()) {
+        EXPECT_TRUE(texts.contains(line)) << line.toStdString();
+    }
     EXPECT_TRUE(texts.contains(QStringLiteral("确定")));
     EXPECT_TRUE(texts.contains(QStringLiteral("您赢了!")));
     EXPECT_TRUE(texts.contains(QStringLiteral("  对手(&E)")));

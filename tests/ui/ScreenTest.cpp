@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Assets.h"
-#include "HelpText.h"
+#include "HelpPage.h"
 #include "WindowGeometry.h"
 #include "WindowTest.h"
 
@@ -82,7 +82,7 @@ TEST_F(Screen, HelpPageIsDrawnInItsColoursWithNoLineWrapped) {
     EXPECT_EQ(shot.pixel(200, 3), ground);
     // Every line of text shows pixels of the text colour in the middle rows of
     // its own band, the last line included; empty lines show none there.
-    const QStringList lines = QString::fromStdString(helpText()).split(QStringLiteral("\r\n"));
+    const QStringList& lines = form.helpPage()->lines();
     const int pitch = HelpLinePitch;
     for (int line = 0; line < lines.size(); ++line) {
         int inked = 0;

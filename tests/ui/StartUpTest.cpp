@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "HelpText.h"
+#include "HelpPage.h"
 #include "WindowDriver.h"
 #include "WindowGeometry.h"
+#include "WindowText.h"
 
 #include <QMenuBar>
 
@@ -45,7 +46,8 @@ TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
     const HelpPage* help = form.helpPage();
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->geometry(), QRect(0, 0, 337, 337));
-    EXPECT_EQ(help->text(), QString::fromStdString(helpText()));
+    EXPECT_EQ(help->lines(), helpPageLines());
+    EXPECT_EQ(help->text(), helpPageLines().join(QStringLiteral("\r\n")));
     EXPECT_TRUE(help->autoFillBackground());
     EXPECT_EQ(help->palette().color(QPalette::Window), QColor(184, 199, 148));
     EXPECT_EQ(help->palette().color(QPalette::WindowText), QColor(0, 128, 0));
@@ -60,7 +62,7 @@ TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
 }
 
 TEST(HelpText, HasItsTwentyThreeLinesExactly) {
-    const QString text = QString::fromStdString(helpText());
+    const QString text = HelpPage(nullptr, helpPageLines(), [] {}).text();
     EXPECT_EQ(text.size(), 260);
     EXPECT_FALSE(text.endsWith(QStringLiteral("\n")));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 22);

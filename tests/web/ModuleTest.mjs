@@ -111,7 +111,7 @@ function testTwoPlayerFiveWaitsForTheBox() {
         assert.equal(state.announcements[9], '黑方下在第1行第5列');
         assert.equal(corvella.helpHiddenWords, '帮助已隐藏');
         assert.ok(corvella.spokenHelp().startsWith('游戏帮助\n●游戏规则'));
-        assert.equal(corvella.cellName(224, 1), '第15行第15列 白子');
+        assert.equal(corvella.cellName(224, corvella.StonePicture.White), '第15行第15列 白子');
         assert.equal(corvella.cellName(0, null), '第1行第1列 空');
         assert.throws(() => corvella.cellName(225, null), RangeError);
         assert.equal(control.resultShown(), true);
@@ -126,18 +126,29 @@ function testTwoPlayerFiveWaitsForTheBox() {
 }
 
 // A cell number from script is checked before anything narrows it: a
-// number that is no cell is a RangeError and plays nothing.
-function testCellNumbersThatAreNoCellAreRefused() {
+// number that is no cell is a RangeError and plays nothing. A stone picture
+// is one of the module's two, or null for an empty cell. Nothing that a
+// refused call made is left behind: it holds no handle on a script value.
+function testCellNumbersAndStonePicturesThatAreNeitherAreRefused() {
     playGame('mnuHuman', (control, state) => {
+        const handles = corvella.count_emval_handles();
         for (const bad of [65541, 7.9, -1, 225, NaN, Infinity, '7', null, undefined]) {
             assert.throws(() => control.Image3_Click(bad), RangeError, String(bad));
+            assert.throws(() => corvella.cellName(bad, null), RangeError, String(bad));
         }
+        for (const bad of [0, 1, 2, true, 'white', { value: 1 }, corvella.MenuItem.mnuStart,
+            corvella.StonePicture]) {
+            assert.throws(() => corvella.cellName(0, bad), TypeError, String(bad));
+        }
+        assert.equal(corvella.count_emval_handles(), handles);
         assert.equal(control.moveCount(), 0);
         assert.equal(stones(state), 0);
         control.Image3_Click(224);
         control.Image3_Click(0);
-        assert.equal(state.pictures[224], 0);
-        assert.equal(state.pictures[0], 1);
+        assert.equal(state.pictures[224], corvella.StonePicture.Black);
+        assert.equal(state.pictures[0], corvella.StonePicture.White);
+        assert.equal(corvella.cellName(0, undefined), '第1行第1列 空');
+        assert.equal(corvella.cellName(0, corvella.StonePicture.Black), '第1行第1列 黑子');
     });
 }
 
@@ -170,7 +181,7 @@ function testWindowDesign() {
     assert.deepEqual(items.filter((i) => !i.enabled).map((i) => i.name), ['mnuBack', 'mnuComeback']);
     assert.deepEqual(items.filter((i) => i.checkable).map((i) => i.name),
         ['mnuFirst', 'mnuAfter', 'mnuLower', 'mnuHigher', 'mnuComputer', 'mnuHuman']);
-    const lines = corvella.helpText().split('\r\n');
+    const lines = corvella.helpLines();
     assert.equal(lines.length, 23);
     assert.equal(lines[22], '●本页面单击后隐藏.');
     assert.equal(corvella.resultButton, '确定');
@@ -188,7 +199,7 @@ function testWindowDesign() {
 // was thrown from, which may be the module's whole minified script.
 let failed = 0;
 for (const test of [testSignatures, testWindowDesign, testTwoPlayerFiveWaitsForTheBox,
-    testCellNumbersThatAreNoCellAreRefused, testComputerOpensInTheCentreFromTheBrowsersRandomness]) {
+    testCellNumbersAndStonePicturesThatAreNeitherAreRefused, testComputerOpensInTheCentreFromTheBrowsersRandomness]) {
     try {
         test();
     } catch (error) {
@@ -200,4 +211,4 @@ for (const test of [testSignatures, testWindowDesign, testTwoPlayerFiveWaitsForT
 if (failed > 0) {
     process.exit(1);
 }
-console.log('module checked: 52 signature positions, the window design, a two-player five, cell numbers refused, 40 openings');
+console.log('module checked: 52 signature positions, the window design, a two-player five, cell numbers and stone pictures refused, 40 openings');

@@ -1,25 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The cells over the board's points, placed by the window's geometry from
-// the module, as a grid of 15 rows: one tab stop, the arrow keys inside, so
+// The cells over the board's points, placed where the module's geometry puts
+// them, as a grid of 15 rows: one tab stop, the arrow keys inside, so
 // that a screen reader leaves its reading mode for it. Each cell shows blank
 // or a stone; one that takes no stone ignores clicks but looks the same, and
 // still takes the focus, so that the board can be read at any time. Space or
 // Return places a stone as a click does. Each cell is named by its place and
 // what it holds, in the module's words, and is unavailable when focused
 // unless a stone can go there.
-const StoneClass = ['black', 'white'];
 const Steps = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
 
 export class Board {
-    // `geometry` is the module's windowGeometry(), `cellName` its cellName.
-    // The cells are copies of one element, added to the page at once, with
-    // one listener for all; each is named when it is first shown (game
-    // control's Ini shows every cell blank). The names of the empty cells,
-    // which every new game shows again, are asked once.
-    constructor(element, geometry, cellName, click) {
-        const { boardSize, cellOrigin, cellPitch } = geometry;
+    // `geometry` is the module's windowGeometry(), `stonePictures` its
+    // StonePicture and `cellName` its cellName. The cells are copies of one
+    // element, added to the page at once, with one listener for all; each is
+    // named when it is first shown (game control's Ini shows every cell
+    // blank). The names of the empty cells, which every new game shows again,
+    // are asked once.
+    constructor(element, geometry, stonePictures, cellName, click) {
+        const { boardSize, cells: corners } = geometry;
+        this.stoneClass = new Map([[stonePictures.Black, 'black'], [stonePictures.White, 'white']]);
         this.cellName = cellName;
         this.click = click;
         this.side = boardSize;
@@ -36,11 +37,11 @@ export class Board {
         const rows = document.createDocumentFragment();
         for (let rowIndex = 0; rowIndex < boardSize; ++rowIndex) {
             const row = rowModel.cloneNode(false);
-            row.style.top = `${rowIndex * cellPitch + cellOrigin}px`;
+            row.style.top = `${corners[rowIndex * boardSize].top}px`;
             for (let column = 0; column < boardSize; ++column) {
                 const cell = model.cloneNode(false);
                 cell.dataset.cell = String(this.cells.length);
-                cell.style.left = `${column * cellPitch + cellOrigin}px`;
+                cell.style.left = `${corners[this.cells.length].left}px`;
                 row.append(cell);
                 this.cells.push(cell);
             }
@@ -49,8 +50,7 @@ export class Board {
         element.append(rows);
         this.blankNames = this.cells.map((_, cell) => cellName(cell, null));
         element.addEventListener('click', (event) => this.press(this.cells.indexOf(event.target)));
-        // The centre point until a cell has been reached.
-        this.current = Math.floor(this.cells.length / 2);
+        this.current = geometry.firstTabStop;
         this.cells[this.current].tabIndex = 0;
         element.addEventListener('keydown', (event) => this.onArrow(event));
         // On the document, after the help page's listener, which takes the
@@ -108,16 +108,16 @@ export class Board {
     }
 
     showBlank(cell) {
-        this.cells[cell].classList.remove(...StoneClass);
+        this.cells[cell].classList.remove(...this.stoneClass.values());
         this.cells[cell].setAttribute('aria-label', this.blankNames[cell]);
         this.stone[cell] = false;
         this.showAvailability(cell);
     }
 
-    // `picture` 0 is the black stone, 1 the white.
+    // `picture` is a StonePicture.
     showStone(cell, picture) {
-        this.cells[cell].classList.remove(...StoneClass);
-        this.cells[cell].classList.add(StoneClass[picture]);
+        this.cells[cell].classList.remove(...this.stoneClass.values());
+        this.cells[cell].classList.add(this.stoneClass.get(picture));
         this.cells[cell].setAttribute('aria-label', this.cellName(cell, picture));
         this.stone[cell] = true;
         this.showAvailability(cell);

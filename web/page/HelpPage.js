@@ -8,12 +8,12 @@
 const HidingKeys = ['Enter', ' ', 'Escape'];
 
 export class HelpPage {
-    // `linePitch` is the window's, from the module; `hiddenByUser` is told
-    // when a click or a key has hidden the page.
-    constructor(element, text, linePitch, hiddenByUser) {
+    // `lines` and `linePitch` are the window's, from the module;
+    // `hiddenByUser` is told when a click or a key has hidden the page.
+    constructor(element, lines, linePitch, hiddenByUser) {
         this.element = element;
         this.hiddenByUser = hiddenByUser;
-        text.split('\r\n').forEach((line, index) => {
+        lines.forEach((line, index) => {
             const div = document.createElement('div');
             div.className = 'help-line';
             div.style.top = `${index * linePitch}px`;

@@ -2,17 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts the page: loads the module, builds the window from its menu design
-// and help text, and lets game control drive the page as its BoardView.
+// and help lines, and lets game control drive the page as its BoardView.
 import { Announcer } from './Announcer.js';
 import { Board } from './Board.js';
 import { HelpPage } from './HelpPage.js';
 import { MenuBar } from './MenuBar.js';
 import { ResultBox } from './ResultBox.js';
-
-function showFailure() {
-    document.getElementById('window').hidden = true;
-    document.getElementById('failure').hidden = false;
-}
 
 // Resolves once the board's picture has been painted, or at once on a page
 // that is not shown and so paints nothing.
@@ -52,7 +47,8 @@ function fetchTheRest() {
 async function loadModule() {
     const { default: createCorvella } = await import('./corvella.js');
     // The module rejects when its WebAssembly cannot be fetched or compiled.
-    return createCorvella({ onAbort: showFailure });
+    // The page's own script shows the failure (index.html).
+    return createCorvella({ onAbort: () => window.showFailure() });
 }
 
 // The window's sizes from the module, for the style sheet; its own board size
@@ -73,11 +69,11 @@ async function startGame(corvella) {
     layOut(windowElement, geometry);
     let control = null;
     const announcer = new Announcer(document.getElementById('announcement'));
-    const help = new HelpPage(document.getElementById('help'), corvella.helpText(),
+    const help = new HelpPage(document.getElementById('help'), corvella.helpLines(),
         geometry.helpLinePitch, () => announcer.say(corvella.helpHiddenWords));
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
-    const board = new Board(cells, geometry,
+    const board = new Board(cells, geometry, corvella.StonePicture,
         (cell, picture) => corvella.cellName(cell, picture), (cell) => control.Image3_Click(cell));
     await nextTask();
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
@@ -140,7 +136,7 @@ async function start() {
     try {
         corvella = await loadModule();
     } catch {
-        showFailure();
+        window.showFailure();
         return;
     }
     await nextTask();

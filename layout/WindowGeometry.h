@@ -3,7 +3,10 @@
 
 #pragma once
 
-#include "BoardSizes.h"
+#include "Cell.h"
+#include "HelpText.h"
+
+#include <iterator>
 
 // Where things lie on the board picture, in pixels at 100 %, and the scales
 // it is drawn at. The picture generator, the window, the page (through the
@@ -26,10 +29,23 @@ inline constexpr int CellPitch = 22;
 inline constexpr int CellOrigin = 5;
 inline constexpr int CellSize = 19;
 
+// The top-left corner of the square cell `index` covers.
+struct CellCorner {
+    int left;
+    int top;
+};
+constexpr CellCorner cellCorner(int index) {
+    return {CellOrigin + columnOf(index) * CellPitch, CellOrigin + rowOf(index) * CellPitch};
+}
+
+// The board is one stop in the tab order, at the point last reached, and at
+// the centre point before any.
+inline constexpr int FirstTabStop = CellCount / 2;
+
 // The help page covers the board from its top-left corner. It is 337 pixels
 // square, so its last 3 rows and columns are never seen; its 23 lines are
 // drawn 14 pixels apart so that all fit (a CJK face's own line spacing would
-// push the last ones off it).
+// push the last ones off it), as checked below.
 inline constexpr int HelpPageSize = 337;
 inline constexpr int HelpLinePitch = 14;
 
@@ -45,7 +61,10 @@ inline constexpr PictureScale PictureScales[] = {{1, ""}, {1.5, "@1.5x"}, {2, "@
 // icon-16.png and so on at the others.
 inline constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
-static_assert(CellOrigin + CellPitch * (BoardSize - 1) + CellSize <= BoardPixels,
+static_assert(cellCorner(CellCount - 1).left + CellSize <= BoardPixels &&
+                  cellCorner(CellCount - 1).top + CellSize <= BoardPixels,
               "the last cell lies on the picture");
+static_assert(std::size(HelpLines) * HelpLinePitch <= HelpPageSize,
+              "each of the help page's lines has its pitch on the page");
 
 } // namespace corvella
