@@ -8,6 +8,15 @@
 #include <QMenuBar>
 
 namespace corvella {
+namespace {
+
+// A caption as shown: its access key's "&" left out.
+QString shownCaption(QString caption) {
+    caption.remove(QLatin1Char('&'));
+    return caption;
+}
+
+} // namespace
 
 AccessibleMenu::AccessibleMenu(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
 
@@ -20,9 +29,7 @@ QString AccessibleMenu::text(QAccessible::Text kind) const {
     if (kind != QAccessible::Name) {
         return QAccessibleWidget::text(kind);
     }
-    QString title = menu()->title();
-    title.remove(QLatin1Char('&'));
-    return title;
+    return shownCaption(menu()->title());
 }
 
 // Its title on the menu bar, an item that Qt's menu bar makes.
@@ -101,14 +108,12 @@ QAccessibleInterface* AccessibleMenuItem::focusChild() const {
     return nullptr;
 }
 
-// The caption as shown: its access key's "&" left out.
+// Named by its caption as shown.
 QString AccessibleMenuItem::text(QAccessible::Text kind) const {
     if (kind != QAccessible::Name || !action_) {
         return {};
     }
-    QString caption = action_->text();
-    caption.remove(QLatin1Char('&'));
-    return caption;
+    return shownCaption(action_->text());
 }
 
 void AccessibleMenuItem::setText(QAccessible::Text, const QString&) {}

@@ -67,6 +67,9 @@ class Browser(OrcaGame):
     which take the reader into focus mode. Start leaves the focus with the
     document, as it was, and Tab goes on from the menu it was chosen in:
     to the board."""
+    POINT = '第{row}行第{column}列 {holds}{unavailable}'
+    # A grid cell's unavailable state goes unsaid in focus mode.
+    UNAVAILABLE = ''
     TABS_TO_BOARD = 1
     FOCUS_MODE = '^Focus mode$'
 
@@ -83,8 +86,6 @@ class Browser(OrcaGame):
             # Once the alert has gone, Orca takes the board, which has the
             # focus again, to be outside the page, and says nothing of it.
             self.POINT_AFTER_RESULT = False
-            self.POINT = '第{row}行第{column}列 {holds}{unavailable}'
-            self.UNAVAILABLE = ''
             # The page's language is not the browser's: a prompt to
             # translate it would come between the user and the page.
             Path(self.profile, 'Default').mkdir()
@@ -95,8 +96,6 @@ class Browser(OrcaGame):
                        '--no-default-browser-check', '--disable-gpu', '--window-position=0,0',
                        '--window-size=1024,740', f'--user-data-dir={self.profile}', address]
         else:
-            self.POINT = '第{row}行第{column}列 {holds}{unavailable}'
-            self.UNAVAILABLE = ''
             Path(self.profile, 'user.js').write_text(''.join(
                 f'user_pref("{name}", {str(value).lower() if isinstance(value, bool) else value});\n'
                 for name, value in FIREFOX_PREFERENCES.items()), encoding='utf-8')
