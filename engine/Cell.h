@@ -33,6 +33,16 @@ template <int N> struct Geometry {
     static constexpr int rowOf(int cell) { return cell / N; }
     static constexpr int columnOf(int cell) { return cell % N; }
     static constexpr bool isCell(int value) { return value >= 0 && value < CellCount; }
+    // The cell `rows` down and `columns` right of `cell`, or NoCell off the
+    // board: a step never wraps onto the row before or after.
+    static constexpr Cell stepFrom(int cell, int rows, int columns) {
+        const int row = rowOf(cell) + rows;
+        const int column = columnOf(cell) + columns;
+        if (!isCell(cell) || row < 0 || row >= N || column < 0 || column >= N) {
+            return NoCell;
+        }
+        return static_cast<Cell>(row * N + column);
+    }
     // LineWin's answer when the side of that weight already has five.
     static constexpr Cell fiveCode(int Piece) { return static_cast<Cell>(NoCell + Piece); }
 };
@@ -54,6 +64,9 @@ constexpr int columnOf(int cell) {
 }
 constexpr bool isCell(int value) {
     return GameGeometry::isCell(value);
+}
+constexpr Cell stepFrom(int cell, int rows, int columns) {
+    return GameGeometry::stepFrom(cell, rows, columns);
 }
 
 } // namespace corvella

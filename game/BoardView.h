@@ -31,10 +31,12 @@ public:
     // did to the board: the stones placed, taken back or restored.
     virtual void announce(std::string_view text) = 0;
     // Shows a result in a box over the finished position; while it is open
-    // nothing else can be used. True when the user closed it before this
+    // nothing else can be used. `lastMove` is what is said before the
+    // result: the move that ended the game ("您下在第8行第8列"), which no
+    // announcement has told. True when the user closed the box before this
     // returned (a modal box); otherwise the view calls
     // GameControl::closeResult once the user closes it.
-    virtual bool showMessage(std::string_view text) = 0;
+    virtual bool showMessage(std::string_view text, std::string_view lastMove) = 0;
 };
 
 } // namespace corvella

@@ -3,12 +3,40 @@
 
 #include "GameControl.h"
 
+#include "MenuDesign.h"
 #include "MovePolicy.h"
 #include "ResultMessages.h"
 
 namespace corvella {
 
-GameControl::GameControl(BoardView& view, RandomSource& random) : view_(view), random_(random) {}
+// The view's menus start as designed; so does the copy of their enabled
+// states.
+GameControl::GameControl(BoardView& view, RandomSource& random) : view_(view), random_(random) {
+    for (const MenuDesign& design : MenuBar) {
+        for (const ItemDesign& entry : design.items) {
+            enabled_[static_cast<std::size_t>(entry.item)] = entry.enabledAtStart;
+        }
+    }
+}
+
+void GameControl::setMenuEnabled(MenuItem item, bool enabled) {
+    enabled_[static_cast<std::size_t>(item)] = enabled;
+    view_.setMenuEnabled(item, enabled);
+}
+
+bool GameControl::commandAvailable(MenuItem item) const {
+    return !resultShown_ && enabled_[static_cast<std::size_t>(item)];
+}
+
+unsigned GameControl::enabledItems() const {
+    unsigned bits = 0;
+    for (int item = 0; item < MenuItemCount; ++item) {
+        if (enabled_[static_cast<std::size_t>(item)]) {
+            bits |= 1U << item;
+        }
+    }
+    return bits;
+}
 
 StonePicture GameControl::pictureOfSide(int side) const {
     const int image = side == 0 ? 1 - state_.PlayerFirst : state_.PlayerFirst;
@@ -20,15 +48,18 @@ void GameControl::Ini() {
         view_.showBlank(i);
         view_.setCellEnabled(i, false);
     }
-    view_.setMenuEnabled(MenuItem::mnuBack, false);
+    setMenuEnabled(MenuItem::mnuBack, false);
     state_.position.clear();
     state_.MoveCount = 0;
     state_.PlayerFirst = view_.isMenuChecked(MenuItem::mnuAfter) ? 0 : 1;
-    view_.setMenuEnabled(MenuItem::mnuStart, true);
+    setMenuEnabled(MenuItem::mnuStart, true);
     playing_ = false;
 }
 
 void GameControl::mnuStart_Click() {
+    if (!commandAvailable(MenuItem::mnuStart)) {
+        return;
+    }
     const Telling telling(*this);
     playing_ = true;
     view_.hideHelp();
@@ -36,44 +67,47 @@ void GameControl::mnuStart_Click() {
         view_.setCellEnabled(i, true);
     }
     for (MenuItem item : SettingsItems) {
-        view_.setMenuEnabled(item, false);
+        setMenuEnabled(item, false);
     }
-    announcement_.append(StartedWords);
+    announcement_.append(commandWords(MenuItem::mnuStart));
     if (state_.PlayerFirst == 0 && view_.isMenuChecked(MenuItem::mnuComputer)) {
         ComputerMove();
     }
     // In a two-player game with Second hand the other human holds black and
     // places the first stone.
     state_.Side = state_.PlayerFirst == 0 && view_.isMenuChecked(MenuItem::mnuHuman) ? 1 : 0;
-    view_.setMenuEnabled(MenuItem::mnuStart, false);
+    setMenuEnabled(MenuItem::mnuStart, false);
 }
 
 void GameControl::mnuClear_Click() {
+    if (!commandAvailable(MenuItem::mnuClear)) {
+        return;
+    }
     const Telling telling(*this);
     Ini();
     // The stones taken back belong to the game just discarded; replaying them
     // onto a new board could stack stones on occupied cells.
     state_.RedoCount = 0;
-    view_.setMenuEnabled(MenuItem::mnuComeback, false);
+    setMenuEnabled(MenuItem::mnuComeback, false);
     for (MenuItem item : SettingsItems) {
-        view_.setMenuEnabled(item, true);
+        setMenuEnabled(item, true);
     }
-    announcement_.append(ClearedWords);
+    announcement_.append(commandWords(MenuItem::mnuClear));
 }
 
 void GameControl::Image3_Click(Cell Index) {
-    const Telling telling(*this);
-    if (!playing_ || !isCell(Index) || state_.position.Board[Index] != 0) {
+    if (!playing_ || resultShown_ || !isCell(Index) || state_.position.Board[Index] != 0) {
         return;
     }
+    const Telling telling(*this);
     const int side = state_.Side;
 
     state_.MoveCount += 1;
     view_.showStone(Index, pictureOfSide(side));
     tellMove(side, Index);
     state_.History[state_.MoveCount] = Index;
-    view_.setMenuEnabled(MenuItem::mnuBack, true);
-    view_.setMenuEnabled(MenuItem::mnuComeback, false);
+    setMenuEnabled(MenuItem::mnuBack, true);
+    setMenuEnabled(MenuItem::mnuComeback, false);
     state_.RedoCount = 0;
     state_.position.placeStone(Index, side);
 
@@ -116,12 +150,14 @@ void GameControl::ComputerMove() {
     }
 }
 
+// The move that ended the game goes to the view with the result, to be
+// read before it; it is not announced apart.
 void GameControl::endGame(const char* message) {
     playing_ = false;
     resultShown_ = true;
-    // The last stone is heard before the result box opens over it.
-    announce();
-    if (view_.showMessage(message)) {
+    const SpokenText lastMove = announcement_;
+    announcement_.clear();
+    if (view_.showMessage(message, lastMove.view())) {
         closeResult();
     }
 }
@@ -147,13 +183,13 @@ void GameControl::announce() {
 }
 
 void GameControl::closeResult() {
-    const Telling telling(*this);
     if (!resultShown_) {
         return;
     }
+    const Telling telling(*this);
     resultShown_ = false;
     Ini();
-    announcement_.append(ClearedWords);
+    announcement_.append(commandWords(MenuItem::mnuClear));
 }
 
 } // namespace corvella

@@ -8,12 +8,16 @@
 #include "RandomSource.h"
 #include "SpokenText.h"
 
+#include <array>
+
 namespace corvella {
 
 // Carries out the commands of the game on its one GameState, and shows their
-// effects through BoardView. The window only forwards events here; the enabled
-// states of the cells and menu items guard the commands, and a stone, Take
-// back and Restore also check their own preconditions, so any caller is safe.
+// effects through BoardView. The window only forwards events here. Game
+// control sets every enabled state of the menu items and keeps its own copy:
+// a command whose item is disabled, or any command while a result is shown,
+// is refused and says nothing, whoever calls it, as the menus refuse it. A
+// stone, Take back and Restore also check their own preconditions.
 //
 // Side 0 is the user; side 1 is the computer or the second human.
 class GameControl {
@@ -44,6 +48,14 @@ public:
     void closeResult();
     bool resultShown() const { return resultShown_; }
 
+    // Whether the item's command would run now: its item is enabled and no
+    // result is shown. Help, the front ends' own command, is always
+    // enabled.
+    bool commandAvailable(MenuItem item) const;
+    // The enabled states as game control last set them, one bit per item
+    // (1 << item).
+    unsigned enabledItems() const;
+
     // The settings: each sets its own check mark and clears its partner's.
     void mnuFirst_Click();
     void mnuAfter_Click();
@@ -57,6 +69,8 @@ private:
     // Shows the result of a finished game; the board is reset when the box
     // closes, at once for a modal box.
     void endGame(const char* message);
+    // Sets the item's enabled state in the view and in the copy kept here.
+    void setMenuEnabled(MenuItem item, bool enabled);
     StonePicture pictureOfSide(int side) const;
     // Whether Take back has a move to remove, the stones that always stay
     // left on the board.
@@ -87,6 +101,7 @@ private:
     BoardView& view_;
     RandomSource& random_;
     SpokenText announcement_;
+    std::array<bool, MenuItemCount> enabled_{};
     bool resultShown_ = false;
     bool playing_ = false;
 };

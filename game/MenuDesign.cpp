@@ -9,26 +9,53 @@ namespace corvella {
 const std::array<MenuDesign, 5> MenuBar{{
     {"mnuGame",
      " 游戏(&G)",
-     {{MenuItem::mnuStart, "mnuStart", "开始(&S)", &GameControl::mnuStart_Click},
-      {MenuItem::mnuClear, "mnuClear", "清盘(&E)", &GameControl::mnuClear_Click},
-      {MenuItem::munHelp, "munHelp", "帮助(P)", nullptr}}},
+     {{MenuItem::mnuStart, "mnuStart", &GameControl::mnuStart_Click},
+      {MenuItem::mnuClear, "mnuClear", &GameControl::mnuClear_Click},
+      {MenuItem::munHelp, "munHelp", nullptr}}},
     {"mnuOrder",
      "  先后(&O)",
-     {{MenuItem::mnuFirst, "mnuFirst", "先手(&F)", &GameControl::mnuFirst_Click, true},
-      {MenuItem::mnuAfter, "mnuAfter", "后手(&A)", &GameControl::mnuAfter_Click}}},
+     {{MenuItem::mnuFirst, "mnuFirst", &GameControl::mnuFirst_Click, true},
+      {MenuItem::mnuAfter, "mnuAfter", &GameControl::mnuAfter_Click}}},
     {"mnuDifficulty",
      "  难度(&D)",
-     {{MenuItem::mnuLower, "mnuLower", "初级(&L)", &GameControl::mnuLower_Click},
-      {MenuItem::mnuHigher, "mnuHigher", "高级(&H)", &GameControl::mnuHigher_Click, true}}},
+     {{MenuItem::mnuLower, "mnuLower", &GameControl::mnuLower_Click},
+      {MenuItem::mnuHigher, "mnuHigher", &GameControl::mnuHigher_Click, true}}},
     {"mnuMovement",
      "  动作(&M)",
-     {{MenuItem::mnuBack, "mnuBack", "悔棋(&B)", &GameControl::mnuBack_Click, false, false},
-      {MenuItem::mnuComeback, "mnuComeback", "恢复(&R)", &GameControl::mnuComeback_Click, false,
-       false}}},
+     {{MenuItem::mnuBack, "mnuBack", &GameControl::mnuBack_Click, false, false},
+      {MenuItem::mnuComeback, "mnuComeback", &GameControl::mnuComeback_Click, false, false}}},
     {"mnuEmulant",
      "  对手(&E)",
-     {{MenuItem::mnuComputer, "mnuComputer", "电脑(&C)", &GameControl::mnuComputer_Click, true},
-      {MenuItem::mnuHuman, "mnuHuman", "棋手(&H)", &GameControl::mnuHuman_Click}}},
+     {{MenuItem::mnuComputer, "mnuComputer", &GameControl::mnuComputer_Click, true},
+      {MenuItem::mnuHuman, "mnuHuman", &GameControl::mnuHuman_Click}}},
 }};
+
+ItemPlace placeOf(MenuItem item) {
+    for (std::size_t menu = 0; menu < MenuBar.size(); ++menu) {
+        int index = 0;
+        for (const ItemDesign& entry : MenuBar[menu].items) {
+            if (entry.item == item) {
+                return {static_cast<int>(menu), index};
+            }
+            ++index;
+        }
+    }
+    return {-1, -1};
+}
+
+const ItemDesign& designOf(MenuItem item) {
+    const ItemPlace place = placeOf(item);
+    return MenuBar[static_cast<std::size_t>(place.menu)]
+        .items.begin()[static_cast<std::size_t>(place.index)];
+}
+
+bool chooseMenuItem(GameControl& control, MenuItem item) {
+    const auto command = designOf(item).command;
+    if (command == nullptr) {
+        return false;
+    }
+    (control.*command)();
+    return true;
+}
 
 } // namespace corvella

@@ -4,30 +4,45 @@
 #pragma once
 
 #include "GameControl.h"
+#include "MenuCaptions.h"
 #include "MenuItem.h"
 
 #include <array>
 #include <initializer_list>
+#include <string_view>
 
 namespace corvella {
 
 struct ItemDesign {
     MenuItem item;
     const char* name;
-    const char* caption;
     void (GameControl::*command)(); // nullptr: the window's own Help command
     bool checkedAtStart = false;
     bool enabledAtStart = true;
+
+    std::string_view caption() const { return itemCaption(item); }
 };
 
 struct MenuDesign {
     const char* name;
-    const char* caption;
+    std::string_view caption;
     std::initializer_list<ItemDesign> items;
 };
 
 // The menu bar as designed, in display order, for every front end. "&" marks
 // an access key; "帮助(P)" has none. Leading spaces belong to the captions.
 extern const std::array<MenuDesign, 5> MenuBar;
+
+// Where the item stands in the menu bar: its menu and its place in it.
+struct ItemPlace {
+    int menu;
+    int index;
+};
+ItemPlace placeOf(MenuItem item);
+const ItemDesign& designOf(MenuItem item);
+
+// Runs the item's command, which game control refuses while the item is
+// disabled. False for Help, the front end's own command.
+bool chooseMenuItem(GameControl& control, MenuItem item);
 
 } // namespace corvella

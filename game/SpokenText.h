@@ -4,6 +4,8 @@
 #pragma once
 
 #include "Cell.h"
+#include "MenuCaption.h"
+#include "MenuCaptions.h"
 #include "StonePicture.h"
 
 #include <array>
@@ -28,14 +30,14 @@ inline constexpr std::string_view YouPlayedWords = "您下在";
 inline constexpr std::string_view ComputerPlayedWords = "电脑下在";
 inline constexpr std::string_view BlackPlayedWords = "黑方下在";
 inline constexpr std::string_view WhitePlayedWords = "白方下在";
-// Take back and Restore, named by their menu captions: "悔棋，拿走第8行第9列、
-// 第8行第8列" and "恢复，您下在第8行第8列，电脑下在第8行第9列".
-inline constexpr std::string_view TakenBackWords = "悔棋，拿走";
-inline constexpr std::string_view RestoredWords = "恢复";
-// Start, and the board cleared by Clear or when a result box closes, named by
-// their menu captions: "开始，电脑下在第8行第8列", "清盘".
-inline constexpr std::string_view StartedWords = "开始";
-inline constexpr std::string_view ClearedWords = "清盘";
+// A command is named by its menu caption: "开始，电脑下在第8行第8列",
+// "悔棋，拿走第8行第9列、第8行第8列", "恢复，您下在第8行第8列，电脑下在第8行第9列",
+// and "清盘" for the board cleared by Clear or when a result box closes.
+constexpr std::string_view commandWords(MenuItem item) {
+    return commandWords(itemCaption(item));
+}
+// What Take back did, after its name.
+inline constexpr std::string_view TakenAwayWords = "，拿走";
 // The help page hidden by the user, the page's own word for it.
 inline constexpr std::string_view HelpHiddenWords = "帮助已隐藏";
 // Between the moves of one announcement, and between the cells taken back.

@@ -10,7 +10,12 @@ namespace corvella {
 // taken away.
 
 void GameControl::removeStone(int cell) {
-    announcement_.append(announcement_.empty() ? TakenBackWords : CellSeparator);
+    if (announcement_.empty()) {
+        announcement_.append(commandWords(MenuItem::mnuBack));
+        announcement_.append(TakenAwayWords);
+    } else {
+        announcement_.append(CellSeparator);
+    }
     announcement_.appendPlace(static_cast<Cell>(cell));
     state_.position.removeStone(cell);
     view_.showBlank(cell);
@@ -21,7 +26,7 @@ void GameControl::restoreStone(int cell, int side) {
     state_.position.placeStone(cell, side);
     view_.showStone(cell, pictureOfSide(side));
     if (announcement_.empty()) {
-        announcement_.append(RestoredWords);
+        announcement_.append(commandWords(MenuItem::mnuComeback));
     }
     tellMove(side, static_cast<Cell>(cell));
 }
@@ -37,13 +42,13 @@ bool GameControl::canTakeBack() const {
 }
 
 void GameControl::mnuBack_Click() {
-    const Telling telling(*this);
-    // The menu item is disabled whenever this fails; the check keeps any
-    // other caller from reading History before its first entry.
-    if (!canTakeBack()) {
+    // The menu item is disabled whenever canTakeBack fails; the check keeps
+    // History from being read before its first entry all the same.
+    if (!commandAvailable(MenuItem::mnuBack) || !canTakeBack()) {
         return;
     }
-    view_.setMenuEnabled(MenuItem::mnuComeback, true);
+    const Telling telling(*this);
+    setMenuEnabled(MenuItem::mnuComeback, true);
 
     removeStone(state_.History[state_.MoveCount]);
     if (view_.isMenuChecked(MenuItem::mnuComputer)) {
@@ -56,17 +61,17 @@ void GameControl::mnuBack_Click() {
     state_.RedoCount += 1;
 
     if (!canTakeBack()) {
-        view_.setMenuEnabled(MenuItem::mnuBack, false);
+        setMenuEnabled(MenuItem::mnuBack, false);
     }
 }
 
 void GameControl::mnuComeback_Click() {
-    const Telling telling(*this);
     // Only stones taken back since the last click can be replayed.
-    if (state_.RedoCount == 0) {
+    if (!commandAvailable(MenuItem::mnuComeback) || state_.RedoCount == 0) {
         return;
     }
-    view_.setMenuEnabled(MenuItem::mnuBack, true);
+    const Telling telling(*this);
+    setMenuEnabled(MenuItem::mnuBack, true);
 
     state_.MoveCount += 1;
     restoreStone(state_.History[state_.MoveCount], state_.sideOfMove(state_.MoveCount));
@@ -79,7 +84,7 @@ void GameControl::mnuComeback_Click() {
 
     state_.RedoCount -= 1;
     if (state_.RedoCount == 0) {
-        view_.setMenuEnabled(MenuItem::mnuComeback, false);
+        setMenuEnabled(MenuItem::mnuComeback, false);
     }
 }
 

@@ -4,9 +4,6 @@
 #pragma once
 
 #include "Cell.h"
-#include "HelpText.h"
-
-#include <iterator>
 
 // Where things lie on the board picture, in pixels at 100 %, and the scales
 // it is drawn at. The picture generator, the window, the page (through the
@@ -38,14 +35,10 @@ constexpr CellCorner cellCorner(int index) {
     return {CellOrigin + columnOf(index) * CellPitch, CellOrigin + rowOf(index) * CellPitch};
 }
 
-// The board is one stop in the tab order, at the point last reached, and at
-// the centre point before any.
-inline constexpr int FirstTabStop = CellCount / 2;
-
 // The help page covers the board from its top-left corner. It is 337 pixels
 // square, so its last 3 rows and columns are never seen; its 23 lines are
 // drawn 14 pixels apart so that all fit (a CJK face's own line spacing would
-// push the last ones off it), as checked below.
+// push the last ones off it), as the window checks against its help text.
 inline constexpr int HelpPageSize = 337;
 inline constexpr int HelpLinePitch = 14;
 
@@ -64,7 +57,5 @@ inline constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 static_assert(cellCorner(CellCount - 1).left + CellSize <= BoardPixels &&
                   cellCorner(CellCount - 1).top + CellSize <= BoardPixels,
               "the last cell lies on the picture");
-static_assert(std::size(HelpLines) * HelpLinePitch <= HelpPageSize,
-              "each of the help page's lines has its pitch on the page");
 
 } // namespace corvella

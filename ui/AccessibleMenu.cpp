@@ -3,6 +3,8 @@
 
 #include "AccessibleMenu.h"
 
+#include "MenuCaption.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,10 +12,12 @@
 namespace corvella {
 namespace {
 
-// A caption as shown: its access key's "&" left out.
-QString shownCaption(QString caption) {
-    caption.remove(QLatin1Char('&'));
-    return caption;
+// A caption as shown, as every front end shows it: its access key's "&"
+// left out.
+QString shownTitle(const QString& caption) {
+    const QByteArray designed = caption.toUtf8();
+    return QString::fromStdString(
+        corvella::shownCaption({designed.constData(), static_cast<std::size_t>(designed.size())}));
 }
 
 } // namespace
@@ -29,7 +33,7 @@ QString AccessibleMenu::text(QAccessible::Text kind) const {
     if (kind != QAccessible::Name) {
         return QAccessibleWidget::text(kind);
     }
-    return shownCaption(menu()->title());
+    return shownTitle(menu()->title());
 }
 
 // Its title on the menu bar, an item that Qt's menu bar makes.
@@ -113,7 +117,7 @@ QString AccessibleMenuItem::text(QAccessible::Text kind) const {
     if (kind != QAccessible::Name || !action_) {
         return {};
     }
-    return shownCaption(action_->text());
+    return shownTitle(action_->text());
 }
 
 void AccessibleMenuItem::setText(QAccessible::Text, const QString&) {}

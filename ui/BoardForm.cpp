@@ -30,11 +30,51 @@ QString qStringOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Ctrl, Alt or Meta held: the key is a command for someone else (the menus,
-// the desktop), never the board's. Shift alone leaves it the board's.
-bool commandModifierHeld(const QKeyEvent& event) {
-    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) !=
-           Qt::NoModifier;
+// A Qt key as the game's key rules name it.
+KeyPress keyPressOf(const QKeyEvent& event) {
+    KeyPress press;
+    press.alt = (event.modifiers() & Qt::AltModifier) != 0;
+    press.command = (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
+    const int key = event.key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        press.key = Key::Letter;
+        press.letter = static_cast<char>('A' + (key - Qt::Key_A));
+        return press;
+    }
+    switch (key) {
+    case Qt::Key_Left:
+        press.key = Key::Left;
+        break;
+    case Qt::Key_Right:
+        press.key = Key::Right;
+        break;
+    case Qt::Key_Up:
+        press.key = Key::Up;
+        break;
+    case Qt::Key_Down:
+        press.key = Key::Down;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press.key = Key::Return;
+        break;
+    case Qt::Key_Space:
+        press.key = Key::Space;
+        break;
+    case Qt::Key_Escape:
+        press.key = Key::Escape;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        press.key = Key::Tab;
+        break;
+    case Qt::Key_Alt:
+        press.key = Key::Alt;
+        break;
+    default:
+        press.key = Key::Other;
+    }
+    return press;
 }
 
 } // namespace
@@ -68,10 +108,11 @@ BoardForm::BoardForm(RandomSource* random)
     lblHelp_ = new HelpPage(boardArea_, helpPageLines(), [this] { hideHelpForUser(); });
     for (int i = 0; i < CellCount; ++i) {
         cells_[static_cast<std::size_t>(i)] = new CellWidget(
-            i, boardArea_, [this](int index) { game_.Image3_Click(static_cast<Cell>(index)); },
-            [this](int index, const QKeyEvent& event) { return cellKey(index, event); });
+            i, boardArea_, focus_,
+            [this](int index) { game_.Image3_Click(static_cast<Cell>(index)); },
+            [this](int index, const QKeyEvent& event) { return windowKey(index, event); });
     }
-    cell(FirstTabStop)->setFocusPolicy(Qt::TabFocus);
+    boardTabStop()->setFocusPolicy(Qt::TabFocus);
     announcer_ = new Announcer(boardArea_);
     lblHelp_->raise();
     game_.Ini();
@@ -159,68 +200,49 @@ void BoardForm::hideHelpForUser() {
     announce(HelpHiddenWords);
 }
 
-CellWidget* BoardForm::boardTabStop() const {
-    for (CellWidget* cell : cells_) {
-        if (cell->focusPolicy() == Qt::TabFocus) {
-            return cell;
-        }
-    }
-    return cell(FirstTabStop);
-}
-
 void BoardForm::munHelp_Click() {
     lblHelp_->show();
     announce(spokenHelp());
 }
 
-bool BoardForm::hidesHelp(const QKeyEvent& event) const {
-    const bool hidingKey = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
-                           event.key() == Qt::Key_Space || event.key() == Qt::Key_Escape;
-    return lblHelp_->isVisible() && hidingKey && !commandModifierHeld(event);
-}
-
 void BoardForm::keyPressEvent(QKeyEvent* event) {
-    if (hidesHelp(*event)) {
-        hideHelpForUser();
-        return;
+    if (!windowKey(NoCell, *event)) {
+        QMainWindow::keyPressEvent(event);
     }
-    QMainWindow::keyPressEvent(event);
 }
 
-bool BoardForm::cellKey(int index, const QKeyEvent& event) {
-    if (hidesHelp(event) || commandModifierHeld(event)) {
-        return false;
-    }
-    int row = rowOf(index);
-    int column = columnOf(index);
-    switch (event.key()) {
-    case Qt::Key_Left:
-        column -= 1;
-        break;
-    case Qt::Key_Right:
-        column += 1;
-        break;
-    case Qt::Key_Up:
-        row -= 1;
-        break;
-    case Qt::Key_Down:
-        row += 1;
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        cell(index)->press();
+bool BoardForm::windowKey(int focusedCell, const QKeyEvent& event) {
+    KeyContext context;
+    context.helpShown = lblHelp_->isVisible();
+    context.focusedCell = focusedCell;
+    context.enabledItems = game_.enabledItems();
+    const KeyAction action = keyAction(keyPressOf(event), context);
+    switch (action.effect) {
+    case KeyEffect::Nothing:
+        return true;
+    case KeyEffect::HideHelp:
+        hideHelpForUser();
+        return true;
+    case KeyEffect::MoveFocus:
+        moveFocus(static_cast<Cell>(action.cell));
+        return true;
+    case KeyEffect::PlaceStone:
+        cell(action.cell)->press();
         return true;
     default:
         return false;
     }
-    if (row >= 0 && row < BoardSize && column >= 0 && column < BoardSize) {
-        CellWidget* next = cell(row * BoardSize + column);
-        next->setFocusPolicy(Qt::TabFocus);
-        cell(index)->setFocusPolicy(Qt::NoFocus);
-        next->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardForm::moveFocus(Cell point) {
+    CellWidget* left = boardTabStop();
+    focus_.moveTo(point);
+    CellWidget* next = boardTabStop();
+    next->setFocusPolicy(Qt::TabFocus);
+    if (left != next) {
+        left->setFocusPolicy(Qt::NoFocus);
     }
-    return true;
+    next->setFocus(Qt::OtherFocusReason);
 }
 
 void BoardForm::announce(std::string_view text) {
@@ -230,7 +252,11 @@ void BoardForm::announce(std::string_view text) {
 // Once the box has closed and the game has cleared the board, the board has
 // the focus again, at the point last reached by keys; its frame shows only
 // if keys had shown it.
-bool BoardForm::showMessage(std::string_view text) {
+// The move that ended the game is heard before the box opens over it.
+bool BoardForm::showMessage(std::string_view text, std::string_view lastMove) {
+    if (!lastMove.empty()) {
+        announce(lastMove);
+    }
     ResultBox box(qStringOf(text), this);
     box.exec();
     activateWindow();

@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include "BoardFocus.h"
 #include "BoardView.h"
 #include "ClockSeededRandom.h"
 #include "GameControl.h"
+#include "KeyRules.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -48,7 +50,7 @@ public:
     void setMenuChecked(MenuItem item, bool checked) override;
     void hideHelp() override;
     void announce(std::string_view text) override;
-    bool showMessage(std::string_view text) override;
+    bool showMessage(std::string_view text, std::string_view lastMove) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -60,19 +62,19 @@ private:
     void munHelp_Click();
     // Hides the help page at the user's click or key, and says so.
     void hideHelpForUser();
-    // The board's one place in the tab order: the cell last reached by keys,
-    // at first the centre point.
-    CellWidget* boardTabStop() const;
+    // The board's one place in the tab order.
+    CellWidget* boardTabStop() const { return cell(focus_.point()); }
     void setCellName(int cell, std::optional<StonePicture> stone);
-    // The keys of the focused cell: the arrows move the focus to the next
-    // cell, stopping at the edges; Space and Return click the cell, unless
-    // the help page covers it.
-    bool cellKey(int cell, const QKeyEvent& event);
-    // Whether `event` hides the help page: Return, Space or Escape while the
-    // page is shown.
-    bool hidesHelp(const QKeyEvent& event) const;
+    // Carries out what the game's key rules make of a key pressed on board
+    // point `focusedCell` (or elsewhere in the window, NoCell): the help
+    // page and the board's keys. The menus and the result box are Qt's own,
+    // set up to follow the same rules. False leaves the key to Qt.
+    bool windowKey(int focusedCell, const QKeyEvent& event);
+    // Moves the board's focus, and its one tab stop, to `point`, by keys.
+    void moveFocus(Cell point);
 
     ClockSeededRandom clockRandom_;
+    BoardFocus focus_;
     GameControl game_;
     std::array<QPixmap, 2> Image1_;
     QLabel* board_ = nullptr;

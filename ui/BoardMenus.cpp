@@ -14,14 +14,18 @@ namespace corvella {
 // marks of their pair, so the marks follow only what the commands say.
 void BoardForm::createMenus() {
     for (const MenuDesign& design : MenuBar) {
-        auto* menu = new AccessKeyMenu(QString::fromUtf8(design.caption), menuBar());
+        auto* menu = new AccessKeyMenu(
+            QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())),
+            menuBar());
         menuBar()->addMenu(menu);
         menu->setObjectName(QString::fromLatin1(design.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(design.name));
         for (const ItemDesign& entry : design.items) {
             // Checkable before it is in the menu, which assistive technology
             // may ask after at once.
-            auto* action = new QAction(QString::fromUtf8(entry.caption), menu);
+            const std::string_view caption = entry.caption();
+            auto* action = new QAction(
+                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), menu);
             action->setCheckable(isSettingsItem(entry.item));
             menu->addAction(action);
             action->setObjectName(QString::fromLatin1(entry.name));

@@ -3,7 +3,9 @@
 
 #include "CellWidget.h"
 
+#include "BoardFocus.h"
 #include "CellGeometry.h"
+#include "KeyRules.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -13,9 +15,11 @@
 
 namespace corvella {
 
-CellWidget::CellWidget(int index, QWidget* parent, std::function<void(int)> onClick,
+CellWidget::CellWidget(int index, QWidget* parent, BoardFocus& focus,
+                       std::function<void(int)> onClick,
                        std::function<bool(int, const QKeyEvent&)> onKey)
-    : QWidget(parent), index_(index), onClick_(std::move(onClick)), onKey_(std::move(onKey)) {
+    : QWidget(parent), index_(index), focus_(focus), onClick_(std::move(onClick)),
+      onKey_(std::move(onKey)) {
     setObjectName(QStringLiteral("Image3_%1").arg(index));
     // Transparent: the board picture shows wherever the stone does not.
     setAttribute(Qt::WA_NoSystemBackground);
@@ -30,6 +34,10 @@ void CellWidget::setPicture(const QPixmap* picture) {
         availabilityChanged(before);
         update();
     }
+}
+
+bool CellWidget::available() const {
+    return !pointUnavailable(takesStone_, picture_ != nullptr);
 }
 
 void CellWidget::press() {
@@ -64,10 +72,10 @@ void CellWidget::tellAvailability() {
 // The board's one Tab stop keeps the focus on Tab when it already had it
 // (given on the window's activation, without a frame): the key shows it.
 bool CellWidget::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress && hasFocus() && !focusFrame_) {
+    if (event->type() == QEvent::KeyPress && hasFocus() && !focus_.frameShown()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            focusFrame_ = true;
+            focus_.showFrame(true);
             update();
         }
     }
@@ -79,7 +87,7 @@ void CellWidget::paintEvent(QPaintEvent*) {
     if (picture_ != nullptr) {
         painter.drawPixmap(0, 0, *picture_);
     }
-    if (focusFrame_ && hasFocus()) {
+    if (focus_.frameShown() && hasFocus()) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -109,14 +117,14 @@ void CellWidget::focusInEvent(QFocusEvent* event) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::OtherFocusReason:
-        focusFrame_ = true;
+        focus_.showFrame(true);
         break;
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
     case Qt::MenuBarFocusReason:
         break;
     default:
-        focusFrame_ = false;
+        focus_.showFrame(false);
     }
     QWidget::focusInEvent(event);
     update();

@@ -13,20 +13,22 @@ class QPixmap;
 
 namespace corvella {
 
+class BoardFocus;
+
 // One board cell, Image3(index): a 19 x 19 area (cellRect) that shows one of the shared
 // pictures and reports a click (press and release on it) while it takes
 // stones. A cell that takes none looks the same, and can still take the
 // focus, so that the board can be read by keys at any time.
 //
-// The board takes one place in the focus chain: the cell last reached by
-// keys has Tab focus, the others none, so a click never focuses a cell.
-// A cell reached by keys shows a dotted frame; one that got the focus only
-// because its window became active does not.
+// The board takes one place in the focus chain: the cell at the board's
+// focus point has Tab focus, the others none, so a click never focuses a
+// cell. It draws the dotted frame while it has the focus and the board's
+// focus shows the frame.
 class CellWidget : public QWidget {
 public:
     // `onKey` sees each key pressed on the cell first and says whether it
-    // used it; keys it leaves go on to the window.
-    CellWidget(int index, QWidget* parent, std::function<void(int)> onClick,
+    // used it; keys it leaves go on to the window. `focus` outlives the cell.
+    CellWidget(int index, QWidget* parent, BoardFocus& focus, std::function<void(int)> onClick,
                std::function<bool(int, const QKeyEvent&)> onKey);
 
     // Shows the picture, which must outlive the cell; nullptr shows blank.
@@ -41,7 +43,7 @@ public:
     void setTakesStone(bool takes);
     // Whether a click places a stone here: the cell takes stones and shows
     // none. Assistive technology reads any other cell as unavailable.
-    bool available() const { return takesStone_ && picture_ == nullptr; }
+    bool available() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -58,11 +60,11 @@ private:
     void tellAvailability();
 
     int index_;
+    BoardFocus& focus_;
     const QPixmap* picture_ = nullptr;
     PressReleaseClick click_;
     std::function<void(int)> onClick_;
     std::function<bool(int, const QKeyEvent&)> onKey_;
-    bool focusFrame_ = false;
     bool takesStone_ = true;
 };
 

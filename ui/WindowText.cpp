@@ -6,15 +6,28 @@
 #include "HelpText.h"
 #include "MenuDesign.h"
 #include "ResultMessages.h"
+#include "WindowGeometry.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace corvella {
 
+static_assert(std::size(HelpLines) * HelpLinePitch <= HelpPageSize,
+              "each of the help page's lines has its pitch on the page");
+
+namespace {
+
+QString qStringOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
 QStringList helpPageLines() {
     QStringList lines;
     for (std::string_view line : HelpLines) {
-        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        lines << qStringOf(line);
     }
     return lines;
 }
@@ -22,9 +35,9 @@ QStringList helpPageLines() {
 QStringList windowTexts() {
     QStringList texts;
     for (const MenuDesign& design : MenuBar) {
-        texts << QString::fromUtf8(design.caption);
+        texts << qStringOf(design.caption);
         for (const ItemDesign& entry : design.items) {
-            texts << QString::fromUtf8(entry.caption);
+            texts << qStringOf(entry.caption());
         }
     }
     texts << helpPageLines();

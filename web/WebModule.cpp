@@ -12,6 +12,8 @@
 #include "CryptoRandom.h"
 #include "GameControl.h"
 #include "HelpText.h"
+#include "KeyRules.h"
+#include "MenuCaption.h"
 #include "MenuDesign.h"
 #include "ResultMessages.h"
 #include "SpokenText.h"
@@ -51,8 +53,8 @@ struct ScriptBoardView : wrapper<BoardView> {
     }
     void hideHelp() override { call<void>("hideHelp"); }
     void announce(std::string_view text) override { call<void>("announce", std::string(text)); }
-    bool showMessage(std::string_view text) override {
-        return call<bool>("showMessage", std::string(text));
+    bool showMessage(std::string_view text, std::string_view lastMove) override {
+        return call<bool>("showMessage", std::string(text), std::string(lastMove));
     }
 };
 
@@ -71,8 +73,22 @@ WebGame* newWebGame(BoardView* view) {
     return new WebGame(view);
 }
 
+// A caption as {before, key, after, label}: the access key's letter between
+// the text before and after it (empty without one), and the caption as
+// shown.
+val captionOf(std::string_view caption) {
+    const CaptionParts parts = captionParts(caption);
+    val result = val::object();
+    result.set("before", std::string(parts.before));
+    result.set("key", std::string(parts.key));
+    result.set("after", std::string(parts.after));
+    result.set("label", shownCaption(caption));
+    return result;
+}
+
 // The menu bar as [{name, caption, items: [{item, name, caption, checkable,
-// checked, enabled}]}], checked and enabled as at start-up.
+// checked, enabled}]}], each caption as captionOf gives it, checked and
+// enabled as at start-up.
 val menuBar() {
     val menus = val::array();
     for (const MenuDesign& design : MenuBar) {
@@ -81,7 +97,7 @@ val menuBar() {
             val item = val::object();
             item.set("item", entry.item);
             item.set("name", std::string(entry.name));
-            item.set("caption", std::string(entry.caption));
+            item.set("caption", captionOf(entry.caption()));
             item.set("checkable", isSettingsItem(entry.item));
             item.set("checked", entry.checkedAtStart);
             item.set("enabled", entry.enabledAtStart);
@@ -89,7 +105,7 @@ val menuBar() {
         }
         val menu = val::object();
         menu.set("name", std::string(design.name));
-        menu.set("caption", std::string(design.caption));
+        menu.set("caption", captionOf(design.caption));
         menu.set("items", items);
         menus.call<void>("push", menu);
     }
@@ -97,9 +113,8 @@ val menuBar() {
 }
 
 // Where things lie in the window, in CSS pixels: the board picture, its
-// cells with the top-left corner of each ([{left, top}] by cell number) and
-// the one the board's tab stop starts on, and the help page with its line
-// pitch.
+// cells with the top-left corner of each ([{left, top}] by cell number), and
+// the help page with its line pitch.
 val windowGeometry() {
     val cells = val::array();
     for (int cell = 0; cell < CellCount; ++cell) {
@@ -113,7 +128,6 @@ val windowGeometry() {
     geometry.set("boardSize", BoardSize);
     geometry.set("cells", cells);
     geometry.set("cellSize", CellSize);
-    geometry.set("firstTabStop", FirstTabStop);
     geometry.set("helpPageSize", HelpPageSize);
     geometry.set("helpLinePitch", HelpLinePitch);
     return geometry;
@@ -136,20 +150,6 @@ std::string accessibleCellName(Cell cell, val picture) {
         stone = picture.as<StonePicture>();
     }
     return std::string(cellName(cell, stone).view());
-}
-
-// Runs a menu item's command of game control. False for Help, which is the
-// page's own command.
-bool chooseMenuItem(GameControl& control, MenuItem item) {
-    for (const MenuDesign& design : MenuBar) {
-        for (const ItemDesign& entry : design.items) {
-            if (entry.item == item && entry.command != nullptr) {
-                (control.*entry.command)();
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // Defend's and Attempt's cells for a drawn position, as "defend,attempt".
@@ -178,12 +178,68 @@ EMSCRIPTEN_BINDINGS(corvella) {
         .value("Black", StonePicture::Black)
         .value("White", StonePicture::White);
 
+    enum_<Key>("Key")
+        .value("Left", Key::Left)
+        .value("Right", Key::Right)
+        .value("Up", Key::Up)
+        .value("Down", Key::Down)
+        .value("Return", Key::Return)
+        .value("Space", Key::Space)
+        .value("Escape", Key::Escape)
+        .value("Tab", Key::Tab)
+        .value("Alt", Key::Alt)
+        .value("Letter", Key::Letter)
+        .value("Other", Key::Other);
+
+    enum_<KeyEffect>("KeyEffect")
+        .value("PassOn", KeyEffect::PassOn)
+        .value("Nothing", KeyEffect::Nothing)
+        .value("CloseResult", KeyEffect::CloseResult)
+        .value("OpenMenu", KeyEffect::OpenMenu)
+        .value("ActivateItem", KeyEffect::ActivateItem)
+        .value("ChooseItem", KeyEffect::ChooseItem)
+        .value("CloseMenu", KeyEffect::CloseMenu)
+        .value("FocusTitle", KeyEffect::FocusTitle)
+        .value("LeaveMenuBar", KeyEffect::LeaveMenuBar)
+        .value("HideHelp", KeyEffect::HideHelp)
+        .value("MoveFocus", KeyEffect::MoveFocus)
+        .value("PlaceStone", KeyEffect::PlaceStone);
+
+    enum_<PointReading>("PointReading")
+        .value("Available", PointReading::Available)
+        .value("Unavailable", PointReading::Unavailable)
+        .value("Unstated", PointReading::Unstated);
+
+    // A letter travels as its character code.
+    emscripten::value_object<KeyPress>("KeyPress")
+        .field("key", &KeyPress::key)
+        .field("letter", &KeyPress::letter)
+        .field("alt", &KeyPress::alt)
+        .field("command", &KeyPress::command);
+
+    emscripten::value_object<KeyContext>("KeyContext")
+        .field("resultShown", &KeyContext::resultShown)
+        .field("openMenu", &KeyContext::openMenu)
+        .field("activeItem", &KeyContext::activeItem)
+        .field("menuTitle", &KeyContext::menuTitle)
+        .field("helpShown", &KeyContext::helpShown)
+        .field("focusedCell", &KeyContext::focusedCell)
+        .field("enabledItems", &KeyContext::enabledItems);
+
+    emscripten::value_object<KeyAction>("KeyAction")
+        .field("effect", &KeyAction::effect)
+        .field("menu", &KeyAction::menu)
+        .field("item", &KeyAction::item)
+        .field("command", &KeyAction::command)
+        .field("cell", &KeyAction::cell);
+
     class_<BoardView>("BoardView").allow_subclass<ScriptBoardView>("ScriptBoardView");
 
     class_<GameControl>("GameControl")
         .function("Ini", &GameControl::Ini)
         .function("Image3_Click", &GameControl::Image3_Click)
         .function("chooseMenuItem", &chooseMenuItem)
+        .function("enabledItems", &GameControl::enabledItems)
         .function("closeResult", &GameControl::closeResult)
         .function("resultShown", &GameControl::resultShown)
         .function("moveCount", emscripten::optional_override(
@@ -199,7 +255,10 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::function("spokenHelp", &spokenHelp);
     emscripten::function("cellName", &accessibleCellName);
     emscripten::function("windowGeometry", &windowGeometry);
+    emscripten::function("keyAction", &keyAction);
+    emscripten::function("pointReading", &pointReading);
     emscripten::constant("cellCount", CellCount);
+    emscripten::constant("firstTabStop", static_cast<int>(FirstTabStop));
     emscripten::constant("resultButton", std::string(ResultButton));
     emscripten::constant("boardName", std::string(BoardName));
     emscripten::constant("helpHiddenWords", std::string(HelpHiddenWords));

@@ -95,9 +95,9 @@ TEST(Announcement, BetweenTwoHumansNamesEachStonesColour) {
     EXPECT_EQ(game.view.announcements, expected);
 }
 
-// The winning stone is heard before the result box opens, and the board
-// cleared once it has closed.
-TEST(Announcement, TheLastStoneIsAnnouncedBeforeTheResult) {
+// The winning stone comes with the result, to be read before it, and is
+// not announced apart; the board cleared is told once the box has closed.
+TEST(Announcement, TheLastStoneComesWithTheResult) {
     TestGame game({.human = true});
     std::vector<std::string> heardBeforeResult;
     game.view.onMessage = [&](const std::string&) { heardBeforeResult = game.view.announcements; };
@@ -109,10 +109,31 @@ TEST(Announcement, TheLastStoneIsAnnouncedBeforeTheResult) {
     game.click(4);
 
     ASSERT_EQ(game.view.messages, std::vector<std::string>{"您赢了!"});
+    EXPECT_EQ(game.view.lastMoves, std::vector<std::string>{"黑方下在第1行第5列"});
     ASSERT_FALSE(heardBeforeResult.empty());
-    EXPECT_EQ(heardBeforeResult.back(), "黑方下在第1行第5列");
+    EXPECT_EQ(heardBeforeResult.back(), "白方下在第3行第4列");
     heardBeforeResult.push_back("清盘");
     EXPECT_EQ(game.view.announcements, heardBeforeResult);
+}
+
+// Against the computer its winning reply comes with the result, with the
+// user's stone before it.
+TEST(Announcement, TheComputersWinningReplyComesWithTheResult) {
+    TestGame game;
+    game.start();
+    // The user plays in the corners until the computer completes five.
+    for (int cell : {0, 14, 210, 224, 2, 12, 212, 222, 30, 44, 180, 194, 4, 10, 60, 74}) {
+        if (game.view.messages.empty() && game.state().position.Board[cell] == 0) {
+            game.click(cell);
+        }
+    }
+    ASSERT_EQ(game.view.messages, std::vector<std::string>{"您输了!"});
+    ASSERT_EQ(game.view.lastMoves.size(), 1U);
+    EXPECT_TRUE(game.view.lastMoves[0].starts_with("您下在第"));
+    EXPECT_NE(game.view.lastMoves[0].find("，电脑下在"), std::string::npos);
+    for (const std::string& heard : game.view.announcements) {
+        EXPECT_NE(heard, game.view.lastMoves[0]);
+    }
 }
 
 TEST(Announcement, CommandsThatChangeNoStoneSayNothing) {

@@ -37,6 +37,8 @@ public:
     };
     bool helpVisible = true;
     std::vector<std::string> messages;
+    // What came with each result: the move that ended the game.
+    std::vector<std::string> lastMoves;
     // Everything announced to assistive technology, in order.
     std::vector<std::string> announcements;
     // Every menu enable or disable, in order: "+mnuStart", "-mnuBack" ...
@@ -61,8 +63,9 @@ public:
     void setMenuChecked(MenuItem item, bool on) override { checked[item] = on; }
     void hideHelp() override { helpVisible = false; }
     void announce(std::string_view text) override { announcements.emplace_back(text); }
-    bool showMessage(std::string_view text) override {
+    bool showMessage(std::string_view text, std::string_view lastMove) override {
         messages.emplace_back(text);
+        lastMoves.emplace_back(lastMove);
         if (onMessage) {
             onMessage(messages.back());
         }

@@ -34,7 +34,7 @@ public:
     }
     void hideHelp() override {}
     void announce(std::string_view) override {}
-    bool showMessage(std::string_view) override { return true; }
+    bool showMessage(std::string_view, std::string_view) override { return true; }
 };
 
 } // namespace corvella::testing

@@ -69,7 +69,20 @@ class Keyboard(PageCase):
         page.alt('m')
         page.keys('b')
         self.assertEqual(page.open_menu(), 'mnuMovement')
+        # The arrows stop on the unavailable items, as the window's do; Return
+        # on one chooses nothing.
+        focused = 'return document.activeElement.id'
+        self.assertEqual(page.script(focused), 'mnuBack')
+        page.keys(Keys.ARROW_DOWN)
+        self.assertEqual(page.script(focused), 'mnuComeback')
+        page.keys(Keys.RETURN)
+        self.assertEqual(page.open_menu(), 'mnuMovement')
+        # Escape goes back one level to the menu bar, a second Escape leaves it.
         page.keys(Keys.ESCAPE)
+        self.assertIsNone(page.open_menu())
+        self.assertEqual(page.script(focused), 'mnuMovement')
+        page.keys(Keys.ESCAPE)
+        self.assertNotEqual(page.script(focused), 'mnuMovement')
         self.assertFalse(page.item_enabled('mnuBack'))
 
 
@@ -166,12 +179,13 @@ class KeyboardOnly(PageCase):
             page.alt('g')
             page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
         # Over a game too, with the focus on a cell under it: the key hides
-        # the page and places no stone.
+        # the page and places no stone. The arrows stop on Start, unavailable
+        # during the game, as the window's do.
         page.keys(Keys.ESCAPE)
         self.two_player_game()
         for key in [Keys.SPACE, Keys.RETURN]:
             page.alt('g')
-            page.keys(Keys.ARROW_DOWN, Keys.RETURN)
+            page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
             self.assertTrue(page.help_visible(), repr(key))
             if page.focused_cell() is None:
                 self.tab_to_the_board()

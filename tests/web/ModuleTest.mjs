@@ -60,6 +60,7 @@ function recordingView() {
             [corvella.MenuItem.mnuComputer, true],
         ]),
         messages: [],
+        lastMoves: [],
         announcements: [],
     };
     const view = corvella.BoardView.implement({
@@ -71,7 +72,11 @@ function recordingView() {
         setMenuChecked(item, on) { state.checked.set(item, on); },
         hideHelp() {},
         announce(text) { state.announcements.push(text); },
-        showMessage(text) { state.messages.push(text); return false; },
+        showMessage(text, lastMove) {
+            state.messages.push(text);
+            state.lastMoves.push(lastMove);
+            return false;
+        },
     });
     return { view, state };
 }
@@ -104,11 +109,13 @@ function testTwoPlayerFiveWaitsForTheBox() {
             control.Image3_Click(cell);
         }
         assert.deepEqual(state.messages, ['您赢了!']);
-        // The module's words reach the page whole, in UTF-8.
-        assert.equal(state.announcements.length, 10);
+        // The module's words reach the page whole, in UTF-8; the winning
+        // stone comes with the result, not as an announcement.
+        assert.deepEqual(state.lastMoves, ['黑方下在第1行第5列']);
+        assert.equal(state.announcements.length, 9);
         assert.equal(state.announcements[0], '开始');
         assert.equal(state.announcements[2], '白方下在第2行第1列');
-        assert.equal(state.announcements[9], '黑方下在第1行第5列');
+        assert.equal(state.announcements[8], '白方下在第2行第4列');
         assert.equal(corvella.helpHiddenWords, '帮助已隐藏');
         assert.ok(corvella.spokenHelp().startsWith('游戏帮助\n●游戏规则'));
         assert.equal(corvella.cellName(224, corvella.StonePicture.White), '第15行第15列 白子');
@@ -170,12 +177,13 @@ function testComputerOpensInTheCentreFromTheBrowsersRandomness() {
 // The page builds its menus and help page from what game control holds.
 function testWindowDesign() {
     const menus = corvella.menuBar();
-    assert.deepEqual(menus.map((m) => m.caption),
-        [' 游戏(&G)', '  先后(&O)', '  难度(&D)', '  动作(&M)', '  对手(&E)']);
+    assert.deepEqual(menus.map((m) => m.caption.label),
+        [' 游戏(G)', '  先后(O)', '  难度(D)', '  动作(M)', '  对手(E)']);
+    assert.deepEqual(menus[0].caption, { before: ' 游戏(', key: 'G', after: ')', label: ' 游戏(G)' });
     const items = menus.flatMap((m) => m.items);
     assert.equal(items.length, 11);
     const help = items.find((i) => i.name === 'munHelp');
-    assert.equal(help.caption, '帮助(P)');
+    assert.deepEqual(help.caption, { before: '帮助(P)', key: '', after: '', label: '帮助(P)' });
     assert.equal(help.item, corvella.MenuItem.munHelp);
     assert.deepEqual(items.filter((i) => i.checked).map((i) => i.name), ['mnuFirst', 'mnuHigher', 'mnuComputer']);
     assert.deepEqual(items.filter((i) => !i.enabled).map((i) => i.name), ['mnuBack', 'mnuComeback']);
@@ -194,12 +202,64 @@ function testWindowDesign() {
     });
 }
 
+// A menu item from script is one of MenuItem's own values, and a board view
+// a live BoardView: anything else is a TypeError that runs nothing and holds
+// no handle. Game control refuses a command whose item is disabled, as the
+// menus do: in a game the settings and Start change nothing and say
+// nothing.
+function testMenuItemsAndViewsThatAreNeitherAreRefused() {
+    playGame('mnuHuman', (control, state) => {
+        const handles = corvella.count_emval_handles();
+        for (const bad of [5, 6, '6', {}, { value: 6 }, null, undefined, corvella.StonePicture.Black,
+            corvella.MenuItem, Object.create(corvella.MenuItem.mnuStart)]) {
+            assert.throws(() => control.chooseMenuItem(bad), TypeError, String(bad));
+        }
+        for (const bad of [null, undefined, {}, state]) {
+            assert.throws(() => new corvella.WebGame(bad), TypeError, String(bad));
+        }
+        assert.equal(corvella.count_emval_handles(), handles);
+        control.Image3_Click(112);
+        const everything = () => JSON.stringify([...state.checked, ...state.enabled]
+            .map(([item, on]) => [item.value, on]).concat(state.announcements, state.pictures));
+        const before = everything();
+        for (const item of ['mnuAfter', 'mnuLower', 'mnuComputer', 'mnuStart', 'mnuComeback']) {
+            assert.equal(control.chooseMenuItem(corvella.MenuItem[item]), true);
+        }
+        assert.equal(everything(), before);
+        assert.equal(control.moveCount(), 1);
+        assert.equal(control.enabledItems() & (1 << corvella.MenuItem.mnuStart.value), 0);
+        // The next stone is still the other human's, white.
+        control.Image3_Click(113);
+        assert.equal(state.pictures[113], corvella.StonePicture.White);
+    });
+}
+
+// The key rules reach the page as they are in game control: here the
+// cases where the page once differed from the window.
+function testKeyRules() {
+    const { Key, KeyEffect } = corvella;
+    const context = { resultShown: false, openMenu: -1, activeItem: -1, menuTitle: -1,
+        helpShown: false, focusedCell: -1, enabledItems: 0 };
+    const press = (key, letter = '') => ({ key, letter: letter ? letter.charCodeAt(0) : 0, alt: false, command: false });
+    const inActionMenu = { ...context, openMenu: 3, activeItem: -1 };
+    assert.deepEqual(corvella.keyAction(press(Key.Down), inActionMenu),
+        { effect: KeyEffect.ActivateItem, menu: 3, item: 0, command: corvella.MenuItem.mnuStart, cell: corvella.cellCount });
+    assert.equal(corvella.keyAction(press(Key.Escape), inActionMenu).effect, KeyEffect.CloseMenu);
+    assert.equal(corvella.keyAction(press(Key.Return), { ...inActionMenu, activeItem: 0 }).effect, KeyEffect.Nothing);
+    assert.equal(corvella.keyAction({ ...press(Key.Letter, 'G'), alt: true }, context).menu, 0);
+    assert.deepEqual(corvella.keyAction(press(Key.Left), { ...context, focusedCell: 30 }).effect, KeyEffect.Nothing);
+    assert.equal(corvella.firstTabStop, 112);
+    assert.equal(corvella.pointReading(false, true, true), corvella.PointReading.Unavailable);
+    assert.equal(corvella.pointReading(false, false, false), corvella.PointReading.Unstated);
+}
+
 // Each check runs on after another fails. A failure is told by its message
 // and its place in this file: left uncaught, node would print the line it
 // was thrown from, which may be the module's whole minified script.
 let failed = 0;
 for (const test of [testSignatures, testWindowDesign, testTwoPlayerFiveWaitsForTheBox,
-    testCellNumbersAndStonePicturesThatAreNeitherAreRefused, testComputerOpensInTheCentreFromTheBrowsersRandomness]) {
+    testCellNumbersAndStonePicturesThatAreNeitherAreRefused, testMenuItemsAndViewsThatAreNeitherAreRefused,
+    testKeyRules, testComputerOpensInTheCentreFromTheBrowsersRandomness]) {
     try {
         test();
     } catch (error) {
@@ -211,4 +271,4 @@ for (const test of [testSignatures, testWindowDesign, testTwoPlayerFiveWaitsForT
 if (failed > 0) {
     process.exit(1);
 }
-console.log('module checked: 52 signature positions, the window design, a two-player five, cell numbers and stone pictures refused, 40 openings');
+console.log('module checked: 52 signature positions, the window design, a two-player five, cell numbers, stone pictures, menu items and views refused, disabled commands refused, the key rules, 40 openings');

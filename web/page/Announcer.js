@@ -20,13 +20,10 @@ export class Announcer {
         this.region.replaceChildren(line);
     }
 
-    // What was said last, taken back: the move that ends a game is read
-    // with the result box instead, which the live region is not heard
-    // through.
-    takeBackLast() {
-        const last = this.region.textContent;
+    // Nothing is left to be read again: the page goes inert under the
+    // result box, which reads the move that ended the game itself.
+    clear() {
         this.region.replaceChildren();
-        return last;
     }
 
     // What is said between hold() and release() waits: while the page comes

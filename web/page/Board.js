@@ -2,26 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The cells over the board's points, placed where the module's geometry puts
-// them, as a grid of 15 rows: one tab stop, the arrow keys inside, so
-// that a screen reader leaves its reading mode for it. Each cell shows blank
-// or a stone; one that takes no stone ignores clicks but looks the same, and
-// still takes the focus, so that the board can be read at any time. Space or
-// Return places a stone as a click does. Each cell is named by its place and
-// what it holds, in the module's words, and is unavailable when focused
-// unless a stone can go there.
-const Steps = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
+// them, as a grid of 15 rows: one tab stop, the arrow keys inside (the key
+// rules move the focus, KeyDispatcher carries it out), so that a screen
+// reader leaves its reading mode for it. Each cell shows blank or a stone;
+// one that takes no stone ignores clicks but looks the same, and still takes
+// the focus, so that the board can be read at any time. Each cell is named
+// by its place and what it holds, in the module's words, and read as
+// available or not by the module's rule.
 
 export class Board {
-    // `geometry` is the module's windowGeometry(), `stonePictures` its
-    // StonePicture and `cellName` its cellName. The cells are copies of one
-    // element, added to the page at once, with one listener for all; each is
-    // named when it is first shown (game control's Ini shows every cell
-    // blank). The names of the empty cells, which every new game shows again,
-    // are asked once.
-    constructor(element, geometry, stonePictures, cellName, click) {
-        const { boardSize, cells: corners } = geometry;
+    // `corvella` is the module: its windowGeometry() places the cells, its
+    // StonePicture and cellName show and name them, its firstTabStop and
+    // pointReading are the key and reading rules. The cells are copies of
+    // one element, added to the page at once, with one listener for all;
+    // each is named when it is first shown (game control's Ini shows every
+    // cell blank). The names of the empty cells, which every new game shows
+    // again, are asked once.
+    constructor(element, corvella, click) {
+        const { boardSize, cells: corners } = corvella.windowGeometry();
+        const stonePictures = corvella.StonePicture;
         this.stoneClass = new Map([[stonePictures.Black, 'black'], [stonePictures.White, 'white']]);
-        this.cellName = cellName;
+        this.cellName = (cell, picture) => corvella.cellName(cell, picture);
+        this.pointReading = (focused, takes, holds) => corvella.pointReading(focused, takes, holds);
+        this.readings = corvella.PointReading;
         this.click = click;
         this.side = boardSize;
         this.cells = [];
@@ -48,14 +51,10 @@ export class Board {
             rows.append(row);
         }
         element.append(rows);
-        this.blankNames = this.cells.map((_, cell) => cellName(cell, null));
+        this.blankNames = this.cells.map((_, cell) => this.cellName(cell, null));
         element.addEventListener('click', (event) => this.press(this.cells.indexOf(event.target)));
-        this.current = geometry.firstTabStop;
+        this.current = corvella.firstTabStop;
         this.cells[this.current].tabIndex = 0;
-        element.addEventListener('keydown', (event) => this.onArrow(event));
-        // On the document, after the help page's listener, which takes the
-        // key when it hides the page.
-        document.addEventListener('keydown', (event) => this.onPress(event));
         element.addEventListener('focusin', (event) => this.moveTo(this.cells.indexOf(event.target)));
     }
 
@@ -65,28 +64,14 @@ export class Board {
         }
     }
 
-    // The arrow keys move the focus to the next cell, stopping at the edges.
-    onArrow(event) {
-        const step = Steps[event.key];
-        if (!step || event.altKey || event.ctrlKey || event.metaKey) {
-            return;
-        }
-        event.preventDefault();
-        const row = Math.floor(this.current / this.side) + step[0];
-        const column = (this.current % this.side) + step[1];
-        if (row >= 0 && row < this.side && column >= 0 && column < this.side) {
-            this.cells[row * this.side + column].focus();
-        }
+    // The point that has the focus, or -1.
+    focusedCell() {
+        return this.cells.indexOf(document.activeElement);
     }
 
-    onPress(event) {
-        const cell = this.cells.indexOf(event.target);
-        if (cell < 0 || event.defaultPrevented || !['Enter', ' '].includes(event.key) ||
-            event.altKey || event.ctrlKey || event.metaKey) {
-            return;
-        }
-        event.preventDefault();
-        this.press(cell);
+    // The focus moves to `cell`, by keys.
+    moveFocus(cell) {
+        this.cells[cell].focus();
     }
 
     // Makes `cell` the board's one place in the tab order.
@@ -128,19 +113,16 @@ export class Board {
         this.showAvailability(cell);
     }
 
-    // A point with a stone is unavailable for good; whether an empty one
-    // takes a stone is told on the board's tab stop, and on each cell as it
-    // takes the focus. Start and Ini change all 225 at once, and as many
-    // state changes would flood a screen reader, which then drops what is
-    // announced with them.
+    // What the module's rule keeps told of the point: Start and Ini change
+    // all 225 at once, and an empty point away from the focus is told only
+    // as it takes the focus.
     showAvailability(cell) {
         const element = this.cells[cell];
-        if (cell === this.current) {
-            element.setAttribute('aria-disabled', String(!this.enabled[cell] || this.stone[cell]));
-        } else if (this.stone[cell]) {
-            element.setAttribute('aria-disabled', 'true');
-        } else {
+        const reading = this.pointReading(cell === this.current, this.enabled[cell], this.stone[cell]);
+        if (reading === this.readings.Unstated) {
             element.removeAttribute('aria-disabled');
+        } else {
+            element.setAttribute('aria-disabled', String(reading === this.readings.Unavailable));
         }
     }
 }

@@ -3,9 +3,7 @@
 
 // The help page over the board: its lines a fixed pitch apart from the
 // top-left corner, as the window draws them. A click hides it, and so do
-// Return, Space and Escape, also on a cell under it, when the menus have not
-// taken the key.
-const HidingKeys = ['Enter', ' ', 'Escape'];
+// the keys that the key rules give it (KeyDispatcher).
 
 export class HelpPage {
     // `lines` and `linePitch` are the window's, from the module;
@@ -21,14 +19,10 @@ export class HelpPage {
             element.append(div);
         });
         element.addEventListener('click', () => this.hideForUser());
-        document.addEventListener('keydown', (event) => {
-            if (!this.element.hidden && !event.defaultPrevented && HidingKeys.includes(event.key) &&
-                !event.altKey && !event.ctrlKey && !event.metaKey &&
-                !event.target.closest('[role="menubar"], dialog')) {
-                event.preventDefault();
-                this.hideForUser();
-            }
-        });
+    }
+
+    shown() {
+        return !this.element.hidden;
     }
 
     show() {

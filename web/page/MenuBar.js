@@ -3,32 +3,20 @@
 
 // The menu bar as a desktop one: a click or Alt and a menu's letter opens a
 // menu; inside it the letter alone, Return or a click chooses an enabled item,
-// the arrow keys move, Escape or a click elsewhere closes it. The check marks
-// and enabled states are the settings that game control sets and reads.
+// the arrow keys move, Escape goes back to the menu bar, a click elsewhere
+// closes it. What each key does is game control's key rules' (KeyDispatcher
+// carries it out here). The check marks and enabled states are the settings
+// that game control sets and reads.
 
-// A caption's "&" marks its access key: the next letter, shown underlined.
+// A caption from the module, {before, key, after, label}: the access key's
+// letter shown underlined between the text before and after it.
 function captionNodes(caption) {
-    const at = caption.indexOf('&');
-    if (at < 0) {
-        return { nodes: [caption], key: null, label: caption };
+    if (!caption.key) {
+        return [caption.label];
     }
-    const key = caption[at + 1];
     const underlined = document.createElement('u');
-    underlined.textContent = key;
-    return {
-        nodes: [caption.slice(0, at), underlined, caption.slice(at + 2)],
-        key: key.toUpperCase(),
-        label: caption.slice(0, at) + caption.slice(at + 1),
-    };
-}
-
-// Alt with a letter names the letter by its key code, whatever the layout
-// makes of Alt.
-function letterOf(event) {
-    if (/^Key[A-Z]$/.test(event.code)) {
-        return event.code.slice(3);
-    }
-    return event.key.length === 1 ? event.key.toUpperCase() : null;
+    underlined.textContent = caption.key;
+    return [caption.before, underlined, caption.after];
 }
 
 export class MenuBar {
@@ -44,11 +32,13 @@ export class MenuBar {
         this.returnFocusTo = null;
         design.forEach((menu) => this.addMenu(menu));
 
-        document.addEventListener('keydown', (event) => this.onKey(event), true);
         // A press outside an open menu closes it, and the click it makes goes
         // no further. A press that makes no click (another button, a touch
         // cancelled or swiped) must not cost the next one, so each press, key
-        // (in onKey) or cancel starts afresh.
+        // or cancel starts afresh.
+        document.addEventListener('keydown', () => {
+            this.suppressClick = false;
+        }, true);
         document.addEventListener('pointerdown', (event) => {
             this.suppressClick = false;
             if (this.open && !this.open.title.contains(event.target) &&
@@ -71,7 +61,11 @@ export class MenuBar {
                 }
             }
         }, true);
-        window.addEventListener('blur', () => this.close());
+        window.addEventListener('blur', () => {
+            if (this.open) {
+                this.close();
+            }
+        });
         // A lone Alt is the page's, as the window's: Firefox would open its
         // own menu bar when Alt is let go.
         document.addEventListener('keyup', (event) => {
@@ -84,7 +78,7 @@ export class MenuBar {
     addMenu(design) {
         const index = this.menus.length;
         const title = document.createElement('div');
-        const caption = captionNodes(design.caption);
+        const { caption } = design;
         title.className = 'menu-title';
         title.id = design.name;
         title.setAttribute('role', 'menuitem');
@@ -93,7 +87,7 @@ export class MenuBar {
         title.setAttribute('aria-label', caption.label);
         title.setAttribute('aria-keyshortcuts', `Alt+${caption.key}`);
         title.tabIndex = index === 0 ? 0 : -1;
-        title.append(...caption.nodes);
+        title.append(...captionNodes(caption));
 
         const list = document.createElement('div');
         list.className = 'menu';
@@ -108,7 +102,7 @@ export class MenuBar {
         slot.className = 'menu-slot';
         slot.append(title, list);
 
-        const menu = { title, list, key: caption.key, entries: [] };
+        const menu = { title, list, entries: [] };
         for (const itemDesign of design.items) {
             menu.entries.push(this.addItem(menu, itemDesign));
         }
@@ -116,14 +110,14 @@ export class MenuBar {
             if (this.open === menu) {
                 this.close();
             } else {
-                this.show(menu, -1);
+                this.show(index, -1);
             }
         });
         // A mouse moving onto another title opens its menu, as on the desktop;
         // a touch goes on to its click, which opens it in the one tap.
         title.addEventListener('pointerenter', (event) => {
             if (event.pointerType === 'mouse' && this.open && this.open !== menu) {
-                this.show(menu, -1);
+                this.show(index, -1);
             }
         });
         this.menus.push(menu);
@@ -132,15 +126,14 @@ export class MenuBar {
 
     addItem(menu, design) {
         const element = document.createElement('div');
-        const caption = captionNodes(design.caption);
         element.className = 'menu-item';
         element.id = design.name;
         element.tabIndex = -1;
         element.setAttribute('role', design.checkable ? 'menuitemcheckbox' : 'menuitem');
-        element.setAttribute('aria-label', caption.label);
-        element.append(...caption.nodes);
+        element.setAttribute('aria-label', design.caption.label);
+        element.append(...captionNodes(design.caption));
         menu.list.append(element);
-        const entry = { element, item: design.item, key: caption.key };
+        const entry = { element, item: design.item };
         this.items.set(design.item.value, entry);
         this.setEnabled(design.item, design.enabled);
         if (design.checkable) {
@@ -170,13 +163,30 @@ export class MenuBar {
         return entry.element.getAttribute('aria-disabled') !== 'true';
     }
 
-    // The focus goes back where it was when the menus closed: to the cell,
-    // say, that had it.
-    show(menu, active) {
+    // The menu whose list is open, by its place on the bar, or -1.
+    openMenu() {
+        return this.open ? this.menus.indexOf(this.open) : -1;
+    }
+
+    // The item of the open menu that has the keys, or -1.
+    activeItem() {
+        return this.open ? this.active : -1;
+    }
+
+    // The title that has the focus while no list is open, or -1.
+    focusedTitle() {
+        return this.open ? -1 : this.menus.findIndex((menu) => menu.title === document.activeElement);
+    }
+
+    // Opens the menu at `index` with its item `active` (-1: none) having the
+    // keys. The focus goes back where it was when the menus close: to the
+    // cell, say, that had it.
+    show(index, active) {
+        const menu = this.menus[index];
         if (this.open && this.open !== menu) {
             this.hideList(this.open);
         }
-        if (!this.open && !this.element.contains(document.activeElement)) {
+        if (!this.element.contains(document.activeElement)) {
             this.returnFocusTo = document.activeElement;
         }
         this.open = menu;
@@ -194,13 +204,33 @@ export class MenuBar {
         menu.entries.forEach((entry) => entry.element.classList.remove('active'));
     }
 
-    close() {
-        if (!this.open) {
+    // Back one level: the list closes and its title keeps the keys.
+    backToTitle() {
+        const menu = this.open;
+        if (!menu) {
             return;
         }
-        this.hideList(this.open);
+        this.hideList(menu);
         this.open = null;
         this.active = -1;
+        menu.title.focus({ preventScroll: true });
+    }
+
+    // The keys move along the bar to the title at `index`, its list closed.
+    focusTitle(index) {
+        if (!this.element.contains(document.activeElement)) {
+            this.returnFocusTo = document.activeElement;
+        }
+        this.menus[index].title.focus({ preventScroll: true });
+    }
+
+    // Every menu closes, and the focus goes back where it was.
+    close() {
+        if (this.open) {
+            this.hideList(this.open);
+            this.open = null;
+            this.active = -1;
+        }
         const back = this.returnFocusTo;
         this.returnFocusTo = null;
         if (this.element.contains(document.activeElement)) {
@@ -212,6 +242,8 @@ export class MenuBar {
         }
     }
 
+    // Makes item `index` of the open menu the one with the keys, enabled or
+    // not, so that a screen reader reads an unavailable item as such.
     highlight(index) {
         if (!this.open) {
             return;
@@ -223,91 +255,15 @@ export class MenuBar {
         }
     }
 
-    // The next enabled item from `from` in direction `step`, wrapping round.
-    nextEnabled(from, step) {
-        const { entries } = this.open;
-        for (let i = 1; i <= entries.length; ++i) {
-            const index = (from + step * i + entries.length * 2) % entries.length;
-            if (this.isEnabled(entries[index])) {
-                return index;
-            }
-        }
-        return -1;
+    // The menus close, then the item's command runs.
+    chooseItem(item) {
+        this.close();
+        this.choose(item);
     }
 
     activate(entry) {
-        if (!this.isEnabled(entry)) {
-            return;
-        }
-        this.close();
-        this.choose(entry.item);
-    }
-
-    onKey(event) {
-        this.suppressClick = false;
-        // A modal dialog (the result box) keeps every key from the menus: its
-        // keys reach this listener although the rest of the page is inert.
-        if (document.querySelector('dialog:modal') || event.ctrlKey || event.metaKey) {
-            return;
-        }
-        const letter = letterOf(event);
-        if (event.altKey) {
-            const menu = this.menus.find((m) => m.key === letter);
-            if (menu) {
-                event.preventDefault();
-                event.stopPropagation();
-                this.show(menu, -1);
-                this.highlight(this.nextEnabled(-1, 1));
-            } else if (event.key === 'Alt' && this.open) {
-                this.close();
-            }
-            return;
-        }
-        if (!this.open) {
-            // A menu title reached with Tab opens as a button does.
-            const menu = this.menus.find((m) => m.title === document.activeElement);
-            if (menu && ['Enter', ' ', 'ArrowDown'].includes(event.key)) {
-                event.preventDefault();
-                this.show(menu, -1);
-                this.highlight(this.nextEnabled(-1, 1));
-            }
-            return;
-        }
-        event.preventDefault();
-        event.stopPropagation();
-        const menuIndex = this.menus.indexOf(this.open);
-        switch (event.key) {
-        case 'Escape':
-            this.close();
-            return;
-        case 'ArrowDown':
-            this.highlight(this.nextEnabled(this.active, 1));
-            return;
-        case 'ArrowUp':
-            this.highlight(this.nextEnabled(this.active < 0 ? 0 : this.active, -1));
-            return;
-        case 'ArrowLeft':
-        case 'ArrowRight': {
-            const step = event.key === 'ArrowRight' ? 1 : -1;
-            const next = this.menus[(menuIndex + step + this.menus.length) % this.menus.length];
-            this.show(next, -1);
-            this.highlight(this.nextEnabled(-1, 1));
-            return;
-        }
-        case 'Enter':
-        case ' ':
-            if (this.active >= 0) {
-                this.activate(this.open.entries[this.active]);
-            }
-            return;
-        default: {
-            // Only a letter chooses, in either case; Help has no letter of its
-            // own, and any other key leaves the menu as it is.
-            const entry = letter && this.open.entries.find((e) => e.key === letter);
-            if (entry) {
-                this.activate(entry);
-            }
-        }
+        if (this.isEnabled(entry)) {
+            this.chooseItem(entry.item);
         }
     }
 }

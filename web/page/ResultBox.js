@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The result box: a modal alert dialog beside the board, so the finished
-// position stays in view. Its button (by click or Return) or Escape closes
-// it.
+// position stays in view. Its button closes it, and so do the keys that the
+// key rules give it (KeyDispatcher): Return, wherever the focus is in the
+// box, and Escape.
 const Gap = 8;
 
 // The area two rectangles share, in square pixels.
@@ -62,21 +63,16 @@ export class ResultBox {
         });
         dialog.addEventListener('close', () => this.finish());
         // Its button stays the default, as a desktop box's does: a click
-        // elsewhere leaves Return closing the box, and gives the focus back.
-        // A Return already taken (the one that placed the last stone) is
-        // not taken again.
-        document.addEventListener('keydown', (event) => {
-            if (this.dialog.open && event.key === 'Enter' && event.target !== this.button &&
-                !event.defaultPrevented) {
-                event.preventDefault();
-                this.close();
-            }
-        });
+        // elsewhere gives it the focus back.
         document.addEventListener('pointerup', () => {
             if (this.dialog.open) {
                 this.button.focus({ preventScroll: true });
             }
         });
+    }
+
+    isOpen() {
+        return this.dialog.open;
     }
 
     close() {
@@ -93,7 +89,8 @@ export class ResultBox {
         }
     }
 
-    // `lastMove` is what was last announced: the move that ended the game.
+    // `lastMove` is the move that ended the game, read with the result
+    // before the button.
     show(text, beside, lastMove) {
         this.text.textContent = text;
         this.button.setAttribute('aria-label', [lastMove, text, this.button.textContent].join(' ').trim());

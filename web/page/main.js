@@ -6,6 +6,7 @@
 import { Announcer } from './Announcer.js';
 import { Board } from './Board.js';
 import { HelpPage } from './HelpPage.js';
+import { KeyDispatcher } from './KeyDispatcher.js';
 import { MenuBar } from './MenuBar.js';
 import { ResultBox } from './ResultBox.js';
 
@@ -73,8 +74,7 @@ async function startGame(corvella) {
         geometry.helpLinePitch, () => announcer.say(corvella.helpHiddenWords));
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
-    const board = new Board(cells, geometry, corvella.StonePicture,
-        (cell, picture) => corvella.cellName(cell, picture), (cell) => control.Image3_Click(cell));
+    const board = new Board(cells, corvella, (cell) => control.Image3_Click(cell));
     await nextTask();
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
         if (!control.chooseMenuItem(item)) {
@@ -106,8 +106,9 @@ async function startGame(corvella) {
         setMenuChecked: (item, checked) => menus.setChecked(item, checked),
         hideHelp: () => help.hide(),
         announce: (text) => announcer.say(text),
-        showMessage: (text) => {
-            result.show(text, client, announcer.takeBackLast());
+        showMessage: (text, lastMove) => {
+            announcer.clear();
+            result.show(text, client, lastMove);
             return false;
         },
     });
@@ -117,6 +118,7 @@ async function startGame(corvella) {
     // The game lives as long as the page.
     control = new corvella.WebGame(view).control();
     control.Ini();
+    new KeyDispatcher(corvella, control, { result, menus, help, board });
     // The help page that covers the board at start-up is read.
     announcer.say(corvella.spokenHelp());
     // What game control holds, read-only, for tests and debugging.

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's one listener for keys. Each key press is put to game control's
+// key rules with what shows at that moment (the result box, an open menu, a
+// menu title, the help page, the focused point), and the part the rules
+// name carries it out. Which part takes a key never depends on the order in
+// which listeners were added.
+
+const KeyNames = {
+    ArrowLeft: 'Left',
+    ArrowRight: 'Right',
+    ArrowUp: 'Up',
+    ArrowDown: 'Down',
+    Enter: 'Return',
+    ' ': 'Space',
+    Escape: 'Escape',
+    Tab: 'Tab',
+    Alt: 'Alt',
+};
+
+// A letter is named by its key code, whatever the layout makes of Alt.
+function letterOf(event) {
+    if (/^Key[A-Z]$/.test(event.code)) {
+        return event.code.slice(3);
+    }
+    return /^[a-z]$/i.test(event.key) ? event.key.toUpperCase() : '';
+}
+
+export class KeyDispatcher {
+    // `parts` holds the result box, the menu bar, the help page and the
+    // board; `control` is game control.
+    constructor(corvella, control, { result, menus, help, board }) {
+        this.corvella = corvella;
+        this.control = control;
+        this.result = result;
+        this.menus = menus;
+        this.help = help;
+        this.board = board;
+        // In the capture phase, before any element sees the key.
+        document.addEventListener('keydown', (event) => this.onKey(event), true);
+    }
+
+    keyPressOf(event) {
+        const { Key } = this.corvella;
+        const letter = letterOf(event);
+        const name = KeyNames[event.key] ?? (letter ? 'Letter' : 'Other');
+        return {
+            key: Key[name],
+            letter: name === 'Letter' ? letter.charCodeAt(0) : 0,
+            alt: event.altKey,
+            command: event.ctrlKey || event.metaKey,
+        };
+    }
+
+    context() {
+        return {
+            resultShown: this.result.isOpen(),
+            openMenu: this.menus.openMenu(),
+            activeItem: this.menus.activeItem(),
+            menuTitle: this.menus.focusedTitle(),
+            helpShown: this.help.shown(),
+            focusedCell: this.board.focusedCell(),
+            enabledItems: this.control.enabledItems(),
+        };
+    }
+
+    onKey(event) {
+        const { KeyEffect } = this.corvella;
+        const action = this.corvella.keyAction(this.keyPressOf(event), this.context());
+        if (action.effect === KeyEffect.PassOn) {
+            return;
+        }
+        event.preventDefault();
+        event.stopPropagation();
+        switch (action.effect) {
+        case KeyEffect.CloseResult:
+            this.result.close();
+            break;
+        case KeyEffect.OpenMenu:
+            this.menus.show(action.menu, action.item);
+            break;
+        case KeyEffect.ActivateItem:
+            this.menus.highlight(action.item);
+            break;
+        case KeyEffect.ChooseItem:
+            this.menus.chooseItem(action.command);
+            break;
+        case KeyEffect.CloseMenu:
+            this.menus.backToTitle();
+            break;
+        case KeyEffect.FocusTitle:
+            this.menus.focusTitle(action.menu);
+            break;
+        case KeyEffect.LeaveMenuBar:
+            this.menus.close();
+            break;
+        case KeyEffect.HideHelp:
+            this.help.hideForUser();
+            break;
+        case KeyEffect.MoveFocus:
+            this.board.moveFocus(action.cell);
+            break;
+        case KeyEffect.PlaceStone:
+            this.board.press(action.cell);
+            break;
+        default:
+            break;
+        }
+    }
+}
