@@ -152,16 +152,15 @@ KeyAction keyAction(const KeyPress& press, const KeyContext& context) {
     // The result box is modal: Return and Escape close it, and its button
     // and the toolkit see to the rest.
     if (context.resultShown) {
-        const bool closes = !press.alt && !press.command &&
-                            (press.key == Key::Return || press.key == Key::Escape);
+        const bool closes =
+            !press.alt && !press.command && (press.key == Key::Return || press.key == Key::Escape);
         return {.effect = closes ? KeyEffect::CloseResult : KeyEffect::PassOn};
     }
     if (press.command) {
         return {.effect = KeyEffect::PassOn};
     }
-    const bool menuBarHasKeys =
-        (context.openMenu >= 0 && context.openMenu < MenuCount) ||
-        (context.menuTitle >= 0 && context.menuTitle < MenuCount);
+    const bool menuBarHasKeys = (context.openMenu >= 0 && context.openMenu < MenuCount) ||
+                                (context.menuTitle >= 0 && context.menuTitle < MenuCount);
     if (press.alt) {
         // Alt and a menu's letter open it from anywhere; Alt alone lets go
         // of the menus.

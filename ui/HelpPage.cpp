@@ -3,6 +3,7 @@
 
 #include "HelpPage.h"
 
+#include "HelpPageLook.h"
 #include "WindowGeometry.h"
 
 #include <QMouseEvent>
@@ -21,14 +22,16 @@ HelpPage::HelpPage(QWidget* parent, const QStringList& lines, std::function<void
     setFocusPolicy(Qt::TabFocus);
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(184, 199, 148));
-    colours.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    colours.setColor(QPalette::Window,
+                     QColor(HelpPageGround.red, HelpPageGround.green, HelpPageGround.blue));
+    colours.setColor(QPalette::WindowText,
+                     QColor(HelpPageText.red, HelpPageText.green, HelpPageText.blue));
     setPalette(colours);
 }
 
 QFont HelpPage::helpFont() {
-    QFont font(QStringLiteral("Corvella Mono CJK SC"));
-    font.setPixelSize(12);
+    QFont font(QString::fromLatin1(HelpFontFamily));
+    font.setPixelSize(HelpFontPixels);
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }

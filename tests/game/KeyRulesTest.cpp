@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CasePrinting.h"
 #include "KeyRules.h"
+#include "CasePrinting.h"
 #include "MenuDesign.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ constexpr unsigned bit(MenuItem item) {
 // The enabled items before the first Start, and during a game after a
 // stone.
 constexpr unsigned AtStartUp = ~(bit(MenuItem::mnuBack) | bit(MenuItem::mnuComeback));
-constexpr unsigned DuringAGame = bit(MenuItem::mnuClear) | bit(MenuItem::munHelp) |
-                                 bit(MenuItem::mnuBack);
+constexpr unsigned DuringAGame =
+    bit(MenuItem::mnuClear) | bit(MenuItem::munHelp) | bit(MenuItem::mnuBack);
 
 KeyPress press(Key key) {
     return {.key = key};
@@ -80,23 +80,33 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Keys,
     ::testing::Values(
         // The result box: Return and Escape close it, its button sees to the rest.
-        KeyCase{"ReturnClosesTheResult", {.resultShown = true, .focusedCell = 112},
-                press(Key::Return), effect(KeyEffect::CloseResult)},
-        KeyCase{"EscapeClosesTheResult", {.resultShown = true}, press(Key::Escape),
+        KeyCase{"ReturnClosesTheResult",
+                {.resultShown = true, .focusedCell = 112},
+                press(Key::Return),
                 effect(KeyEffect::CloseResult)},
-        KeyCase{"SpaceIsTheResultButtons", {.resultShown = true}, press(Key::Space),
+        KeyCase{"EscapeClosesTheResult",
+                {.resultShown = true},
+                press(Key::Escape),
+                effect(KeyEffect::CloseResult)},
+        KeyCase{"SpaceIsTheResultButtons",
+                {.resultShown = true},
+                press(Key::Space),
                 effect(KeyEffect::PassOn)},
-        KeyCase{"NoMenuOpensOverTheResult", {.resultShown = true}, alt('G'),
-                effect(KeyEffect::PassOn)},
+        KeyCase{
+            "NoMenuOpensOverTheResult", {.resultShown = true}, alt('G'), effect(KeyEffect::PassOn)},
         // Alt and a letter open a menu from anywhere, Alt alone leaves the menus.
         KeyCase{"AltGOpensTheGameMenu", board(112), alt('G'), opens(0)},
         KeyCase{"AltEOpensTheOpponentMenu", board(112, true), alt('E'), opens(4)},
         KeyCase{"AltOOverAnOpenMenu", menu(0, 1), alt('O'), opens(1)},
         KeyCase{"AltWithAnotherLetterIsNotTheGames", board(112), alt('X'),
                 effect(KeyEffect::PassOn)},
-        KeyCase{"AltAloneClosesTheMenus", menu(0, 0), {.key = Key::Alt, .alt = true},
+        KeyCase{"AltAloneClosesTheMenus",
+                menu(0, 0),
+                {.key = Key::Alt, .alt = true},
                 effect(KeyEffect::LeaveMenuBar)},
-        KeyCase{"CtrlIsNeverTheGames", menu(0, 0), {.key = Key::Down, .command = true},
+        KeyCase{"CtrlIsNeverTheGames",
+                menu(0, 0),
+                {.key = Key::Down, .command = true},
                 effect(KeyEffect::PassOn)},
         // In an open menu the arrows go round and stop on unavailable items.
         KeyCase{"DownStopsOnADisabledItem", menu(3, -1), press(Key::Down), activates(3, 0)},
@@ -105,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UpFromNoItemTakesTheLast", menu(0, -1), press(Key::Up), activates(0, 2)},
         KeyCase{"RightOpensTheNextMenu", menu(0, 1), press(Key::Right), opens(1)},
         KeyCase{"LeftGoesRoundToTheLastMenu", menu(0, 1), press(Key::Left), opens(4)},
-        KeyCase{"EscapeGoesBackToTheMenuBar", menu(1, 0), press(Key::Escape),
+        KeyCase{"EscapeGoesBackToTheMenuBar",
+                menu(1, 0),
+                press(Key::Escape),
                 {.effect = KeyEffect::CloseMenu, .menu = 1}},
         KeyCase{"ReturnChoosesTheActiveItem", menu(0, 0), press(Key::Return),
                 chooses(MenuItem::mnuStart)},
@@ -124,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A title with its list closed.
         KeyCase{"DownOpensTheTitlesMenu", title(2), press(Key::Down), opens(2)},
         KeyCase{"ReturnOpensTheTitlesMenu", title(0), press(Key::Return), opens(0)},
-        KeyCase{"RightMovesAlongTheBar", title(4), press(Key::Right),
+        KeyCase{"RightMovesAlongTheBar",
+                title(4),
+                press(Key::Right),
                 {.effect = KeyEffect::FocusTitle, .menu = 0}},
         KeyCase{"ALetterOpensItsMenu", title(0), letter('M'), opens(3)},
         KeyCase{"EscapeLetsGoOfTheBar", title(1), press(Key::Escape),
@@ -135,15 +149,23 @@ INSTANTIATE_TEST_SUITE_P(
                 effect(KeyEffect::HideHelp)},
         KeyCase{"SpaceHidesTheHelpPage", board(0, true), press(Key::Space),
                 effect(KeyEffect::HideHelp)},
-        KeyCase{"EscapeHidesTheHelpPageAwayFromTheBoard", {.helpShown = true},
-                press(Key::Escape), effect(KeyEffect::HideHelp)},
+        KeyCase{"EscapeHidesTheHelpPageAwayFromTheBoard",
+                {.helpShown = true},
+                press(Key::Escape),
+                effect(KeyEffect::HideHelp)},
         KeyCase{"ArrowsMoveUnderTheHelpPage", board(112, true), press(Key::Up), movesTo(97)},
-        KeyCase{"AltReturnLeavesTheHelpPage", board(112, true), {.key = Key::Return, .alt = true},
+        KeyCase{"AltReturnLeavesTheHelpPage",
+                board(112, true),
+                {.key = Key::Return, .alt = true},
                 effect(KeyEffect::PassOn)},
         // The board: the arrows stop at the edges and never wrap.
-        KeyCase{"ReturnPlacesAStone", board(112), press(Key::Return),
+        KeyCase{"ReturnPlacesAStone",
+                board(112),
+                press(Key::Return),
                 {.effect = KeyEffect::PlaceStone, .cell = 112}},
-        KeyCase{"SpacePlacesAStone", board(7), press(Key::Space),
+        KeyCase{"SpacePlacesAStone",
+                board(7),
+                press(Key::Space),
                 {.effect = KeyEffect::PlaceStone, .cell = 7}},
         KeyCase{"DownMovesARowDown", board(112), press(Key::Down), movesTo(127)},
         KeyCase{"RightMovesAColumnRight", board(112), press(Key::Right), movesTo(113)},
@@ -168,8 +190,7 @@ TEST(Keys, EveryAccessKeyOpensOrChoosesItsOwnEntry) {
         EXPECT_EQ(keyAction(alt(accessKey(design.caption)), {}), opens(menuIndex));
         for (const ItemDesign& entry : design.items) {
             if (accessKey(entry.caption()) != 0) {
-                EXPECT_EQ(keyAction(letter(accessKey(entry.caption())),
-                                    menu(menuIndex, 0, ~0U)),
+                EXPECT_EQ(keyAction(letter(accessKey(entry.caption())), menu(menuIndex, 0, ~0U)),
                           chooses(entry.item))
                     << entry.name;
             }

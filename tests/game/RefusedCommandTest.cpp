@@ -116,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"ComputerAfterAResult", afterAResult, MenuItem::mnuComputer},
                       RefusalCase{"ClearWhileTheResultShows", resultBoxOpen, MenuItem::mnuClear},
                       RefusalCase{"StartWhileTheResultShows", resultBoxOpen, MenuItem::mnuStart},
-                      RefusalCase{"TakeBackWhileTheResultShows", resultBoxOpen,
-                                  MenuItem::mnuBack}),
+                      RefusalCase{"TakeBackWhileTheResultShows", resultBoxOpen, MenuItem::mnuBack}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RefusedCommands, AStoneWhileTheResultShowsIsRefused) {
@@ -133,8 +132,10 @@ TEST(RefusedCommands, AStoneWhileTheResultShowsIsRefused) {
 TEST(EnabledItems, FollowTheMenus) {
     TestGame game({.human = true});
     const std::function<void()> steps[] = {
-        [&] { game.start(); },          [&] { game.click(0); },
-        [&] { game.click(30); },        [&] { game.control.mnuBack_Click(); },
+        [&] { game.start(); },
+        [&] { game.click(0); },
+        [&] { game.click(30); },
+        [&] { game.control.mnuBack_Click(); },
         [&] { game.control.mnuComeback_Click(); },
         [&] {
             for (int column = 1; column < 4; ++column) {

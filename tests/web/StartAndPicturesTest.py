@@ -69,15 +69,21 @@ class StartUp(PageCase):
                                          c[i].offsetWidth]);''')
         self.assertEqual(cell, [[27, 27, 19], [313, 313, 19]])
 
-    def test_the_style_sheets_board_size_is_the_modules(self):
-        # The style sheet lays the page out by its own board size only until
-        # the module has loaded; the two must agree, or the page would jump.
+    def test_the_style_sheets_sizes_are_the_modules(self):
+        # The style sheet's sizes are written at build time from the window's
+        # geometry, which the module holds too: the two agree.
         page = self.page
         sizes = page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+            const style = getComputedStyle(document.documentElement);
             import('./corvella.js').then((m) => m.default()).then((corvella) => done([
-                getComputedStyle(document.documentElement).getPropertyValue('--board-pixels').trim(),
-                `${corvella.windowGeometry().boardPixels}px`]));''')
-        self.assertEqual(sizes, ['334px', '334px'])
+                ['--board-pixels', '--cell-size', '--help-page-size'].map((name) =>
+                    style.getPropertyValue(name).trim()),
+                ['boardPixels', 'cellSize', 'helpPageSize'].map((name) =>
+                    `${corvella.windowGeometry()[name]}px`)]));''')
+        self.assertEqual(sizes, [['334px', '19px', '337px']] * 2)
+        look = page.script('''const h = getComputedStyle(document.getElementById('help'));
+            return [h.backgroundColor, h.color, h.fontSize];''')
+        self.assertEqual(look, ['rgb(184, 199, 148)', 'rgb(0, 128, 0)', '12px'])
         help_page = page.script('''const h = document.getElementById('help');
             const lines = h.querySelectorAll('.help-line');
             return [h.offsetWidth, h.offsetHeight, lines.length, lines[22].offsetTop];''')

@@ -52,22 +52,12 @@ async function loadModule() {
     return createCorvella({ onAbort: () => window.showFailure() });
 }
 
-// The window's sizes from the module, for the style sheet; its own board size
-// only lays the page out until the module has loaded.
-function layOut(windowElement, geometry) {
-    windowElement.style.setProperty('--board-pixels', `${geometry.boardPixels}px`);
-    windowElement.style.setProperty('--cell-size', `${geometry.cellSize}px`);
-    windowElement.style.setProperty('--help-page-size', `${geometry.helpPageSize}px`);
-}
-
 // In two steps: the help page and the board, whose cells take no click
 // until game control enables them; then the menus, the result box and game
 // control, which the menus' commands need.
 async function startGame(corvella) {
     const client = document.getElementById('client');
     const geometry = corvella.windowGeometry();
-    const windowElement = document.getElementById('window');
-    layOut(windowElement, geometry);
     let control = null;
     const announcer = new Announcer(document.getElementById('announcement'));
     const help = new HelpPage(document.getElementById('help'), corvella.helpLines(),

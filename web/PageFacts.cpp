@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Corvella developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes what the page's style sheet and markup take from the window's one
+// home for them, at build time: "css" gives the sizes, the help page's look
+// and the stones' pictures per scale as CSS; "board-srcset" the board
+// picture's srcset. Usage: node corvella_page_facts.js css|board-srcset
+#include "HelpPageLook.h"
+#include "WindowGeometry.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace corvella {
+namespace {
+
+std::string pixels(int value) {
+    return std::to_string(value) + "px";
+}
+
+std::string rgb(Rgb colour) {
+    return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+           std::to_string(colour.blue) + ")";
+}
+
+// "1.5" for a scale of 1.5, "2" for 2.
+std::string scale(double factor) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", factor);
+    return text;
+}
+
+// A picture's files at every scale: `quoted` writes each as url("…").
+std::string picturesAtScales(std::string_view name, bool quoted) {
+    std::string list;
+    for (const PictureScale& each : PictureScales) {
+        if (!list.empty()) {
+            list += ", ";
+        }
+        const std::string file = std::string(name) + each.suffix + ".png";
+        list += quoted ? "url(\"" + file + "\")" : file;
+        list += " " + scale(each.factor) + "x";
+    }
+    return list;
+}
+
+std::string styleSheet() {
+    std::string css = "/* Written at build time from the window's geometry and look. */\n"
+                      ":root {\n";
+    css += "    --board-pixels: " + pixels(BoardPixels) + ";\n";
+    css += "    --cell-size: " + pixels(CellSize) + ";\n";
+    css += "    --help-page-size: " + pixels(HelpPageSize) + ";\n";
+    css += "    --help-ground: " + rgb(HelpPageGround) + ";\n";
+    css += "    --help-text: " + rgb(HelpPageText) + ";\n";
+    css +=
+        "    --help-font: " + pixels(HelpFontPixels) + " \"" + HelpFontFamily + "\", monospace;\n";
+    css += "}\n";
+    for (const char* stone : {"black", "white"}) {
+        css += std::string(".cell.") + stone + " {\n    background-image: image-set(" +
+               picturesAtScales(stone, true) + ");\n}\n";
+    }
+    return css;
+}
+
+} // namespace
+} // namespace corvella
+
+int main(int argc, char** argv) {
+    const std::string_view what = argc > 1 ? argv[1] : "";
+    if (what == "css") {
+        std::fputs(corvella::styleSheet().c_str(), stdout);
+    } else if (what == "board-srcset") {
+        // A whole line: the runtime writes out only whole lines before it
+        // ends.
+        std::puts(corvella::picturesAtScales("board", false).c_str());
+    } else {
+        std::fputs("usage: corvella_page_facts css|board-srcset\n", stderr);
+        return 2;
+    }
+    return 0;
+}
