@@ -50,9 +50,19 @@ KeyAction choose(const KeyContext& context, int item) {
     return {.effect = KeyEffect::ChooseItem, .command = command};
 }
 
+// An item's letter chooses it while it is enabled; an unavailable item's
+// letter only moves the highlight onto it, to be read as unavailable.
+KeyAction letterOfItem(const KeyContext& context, int item) {
+    if (!enabled(context, itemAt(context.openMenu, item).item)) {
+        return {.effect = KeyEffect::ActivateItem, .menu = context.openMenu, .item = item};
+    }
+    return choose(context, item);
+}
+
 // Inside an open menu every key is the menu's: the arrows go round the
 // items, stopping on unavailable ones too, and across the menus; Return,
-// Space or an item's letter chooses; Escape goes back to the menu bar.
+// Space or an item's letter chooses an enabled item; Escape goes back to
+// the menu bar.
 KeyAction menuKey(const KeyPress& press, const KeyContext& context) {
     const int menu = context.openMenu;
     const int count = itemCount(menu);
@@ -76,7 +86,7 @@ KeyAction menuKey(const KeyPress& press, const KeyContext& context) {
     case Key::Letter:
         for (int item = 0; item < count; ++item) {
             if (accessKey(itemAt(menu, item).caption()) == press.letter) {
-                return choose(context, item);
+                return letterOfItem(context, item);
             }
         }
         return {.effect = KeyEffect::Nothing};

@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ALetterChoosesItsItem", menu(1, 0), letter('A'), chooses(MenuItem::mnuAfter)},
         KeyCase{"EInTheGameMenuIsClear", menu(0, 0), letter('E'), chooses(MenuItem::mnuClear)},
         KeyCase{"HelpHasNoLetter", menu(0, 0), letter('P'), effect(KeyEffect::Nothing)},
-        KeyCase{"TheLetterOfADisabledItemDoesNothing", menu(1, 0, DuringAGame), letter('A'),
-                effect(KeyEffect::Nothing)},
+        KeyCase{"TheLetterOfADisabledItemOnlyHighlightsIt", menu(1, 0, DuringAGame), letter('A'),
+                activates(1, 1)},
         KeyCase{"TabStaysInTheMenu", menu(0, 0), press(Key::Tab), effect(KeyEffect::Nothing)},
         // A title with its list closed.
         KeyCase{"DownOpensTheTitlesMenu", title(2), press(Key::Down), opens(2)},

@@ -5,21 +5,30 @@
 # Runs a command in a desktop session of its own, as a screen reader test
 # needs one: a PID namespace (Orca refuses to start while any other Orca of
 # the same user runs anywhere on the machine, and must never be made to
-# replace one), private home and XDG folders whose speech-dispatcher plays
-# into a null sound device (without any sound device Orca hangs in its first
-# call to stop speaking), a D-Bus session, an X display and openbox.
+# replace one), private home, temporary and XDG folders whose
+# speech-dispatcher plays into a null sound device (without any sound device
+# Orca hangs in its first call to stop speaking), a D-Bus session, an X
+# display and openbox. Root makes the PID namespace directly; any other user
+# in a user namespace of its own, as Debian allows. Where neither can be
+# made, the command is skipped (exit status 77) with the reason. Nothing of
+# the session is left behind: its folders are removed, and the X server is
+# let finish (removing its lock and socket) before the namespace ends.
 # Usage: InPrivateSession.sh COMMAND [ARGUMENTS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
+namespaces=(unshare --pid --fork --mount-proc --kill-child)
 if [ "$(id -u)" != 0 ]; then
-    echo "InPrivateSession.sh: a PID namespace of its own needs root (unshare --pid)" >&2
-    exit 1
+    namespaces=(unshare --user --map-root-user "${namespaces[@]:1}")
+fi
+if ! refusal="$("${namespaces[@]}" true 2>&1)"; then
+    echo "InPrivateSession.sh: skipped, no private PID namespace can be made here: $refusal" >&2
+    exit 77
 fi
 
 home="$(mktemp -d -t corvella-session.XXXXXX)"
 trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/config/speech-dispatcher" "$home/data" "$home/cache" "$home/runtime"
+mkdir -p "$home/config/speech-dispatcher" "$home/data" "$home/cache" "$home/runtime" "$home/tmp"
 chmod 700 "$home/runtime"
 cat >"$home/config/speech-dispatcher/speechd.conf" <<'CONF'
 AudioOutputMethod "alsa"
@@ -28,8 +37,25 @@ cat >"$home/.asoundrc" <<'CONF'
 pcm.!default { type null }
 CONF
 
+# xvfb-run stops its X server without waiting for it; the end of the
+# namespace would then kill it before it removed its lock and socket.
+# shellcheck disable=SC2016
+session='
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" && status=0 || status=$?
+for _ in $(seq 400); do
+    running=""
+    for stat in /proc/[0-9]*/stat; do
+        read -r _ name state _ <"$stat" 2>/dev/null || continue
+        if [ "$name" = "(Xvfb)" ] && [ "$state" != Z ]; then
+            running=yes
+        fi
+    done
+    [ -n "$running" ] || break
+    sleep 0.05
+done
+exit "$status"
+'
 env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY -u AT_SPI_BUS_ADDRESS \
     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
-    unshare --pid --fork --mount-proc --kill-child \
-    dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$here/../WithOpenbox.sh" "$@"
+    XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$home/tmp" \
+    "${namespaces[@]}" bash -c "$session" "$here/../WithOpenbox.sh" "$@"

@@ -23,6 +23,10 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from Processes import stop  # noqa: E402
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{'established", re.DOTALL)
+# How often Orca is started before the test gives up: on a busy machine its
+# own watchdog can end it during start-up ("TIMEOUT: something has hung"),
+# which says nothing of the program under test.
+STARTS = 3
 
 
 class Orca:
@@ -43,15 +47,25 @@ class Orca:
                 encoding='utf-8')
         self.folder = tempfile.TemporaryDirectory(prefix='corvella-orca-')
         self.log = Path(self.folder.name) / 'orca.log'
-        self.process = subprocess.Popen(
-            ['/usr/bin/python3', __file__, '--debug-file', str(self.log)],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            self.wait(self.listens, 'Orca listening for focus changes on the accessibility bus')
-        except BaseException:
-            self.quit()
-            raise
         self.mark = 0
+        for start in range(1, STARTS + 1):
+            self.process = subprocess.Popen(
+                ['/usr/bin/python3', __file__, '--debug-file', str(self.log)],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                self.wait(self.listens, 'Orca listening for focus changes on the accessibility bus')
+                return
+            except AssertionError as failure:
+                self.quit()
+                if start == STARTS:
+                    self.folder.cleanup()
+                    raise AssertionError(f'Orca did not start in {STARTS} tries; the last:\n{failure}') from None
+                print(f'Orca did not start (try {start} of {STARTS}), starting it again:\n{failure}',
+                      file=sys.stderr, flush=True)
+            except BaseException:
+                self.quit()
+                self.folder.cleanup()
+                raise
 
     def quit(self):
         # CORVELLA_KEEP_ORCA_LOG names a file to keep Orca's whole log in.

@@ -6,10 +6,11 @@ read and hidden, Alt+G then S, Tab to the board, the arrows, Space until a
 result, and the box closed."""
 
 import re
+import sys
+from pathlib import Path
 
-BOARD = 15
-RESULTS = ('您赢了!', '您输了!', '和棋')
-MOVE = re.compile(r'(您|电脑)下在第(\d+)行第(\d+)列')
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
+from GameFacts import BOARD, MOVE, RESULTS  # noqa: E402
 STONE_WORDS = {None: '空', 'you': '黑子', 'computer': '白子'}
 DIRECTIONS = (((0, 1), (1, 0), (1, 1), (1, -1)))
 

@@ -20,10 +20,13 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'web'))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
 from PageDriver import PageServer  # noqa: E402
+from Processes import stop_group  # noqa: E402
+from XKeys import type_keys  # noqa: E402
 
 PAGE = None
 ENGINE = None
@@ -47,21 +50,6 @@ FIREFOX_PREFERENCES = {
 }
 
 
-def press(key):
-    """Presses a key, or a chord such as alt+g, on the X server. A chord's
-    key is let go before its modifiers, as fingers do; xdotool's own chords
-    let the modifiers go first, which leaves the screen reader a bare key
-    (g: its next picture) to act on."""
-    *modifiers, last = key.split('+')
-    command = ['xdotool']
-    for modifier in modifiers:
-        command += ['keydown', modifier]
-    command += ['key', last]
-    for modifier in reversed(modifiers):
-        command += ['keyup', modifier]
-    subprocess.run(command, check=True, timeout=60)
-
-
 class Browser(OrcaGame):
     """The page in a browser window of its own. The points are grid cells,
     which take the reader into focus mode. Start leaves the focus with the
@@ -76,6 +64,15 @@ class Browser(OrcaGame):
     def __init__(self, orca, engine):
         self.server = PageServer(PAGE, error_hook=False)
         self.profile = tempfile.mkdtemp(prefix=f'corvella-{engine}-')
+        self.process = None
+        try:
+            self.start(engine)
+        except BaseException:
+            self.quit()
+            raise
+        super().__init__(orca)
+
+    def start(self, engine):
         address = self.server.address + '/'
         environment = dict(os.environ)
         if engine == 'chromium':
@@ -104,21 +101,17 @@ class Browser(OrcaGame):
                        '-width', '1024', '-height', '740', address]
         self.process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
-        super().__init__(orca)
 
     def quit(self):
         try:
-            os.killpg(self.process.pid, 15)
-            self.process.wait(30)
-        except (ProcessLookupError, subprocess.TimeoutExpired):
-            os.killpg(self.process.pid, 9)
+            if self.process is not None:
+                stop_group(self.process)
         finally:
             self.server.stop()
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def keys(self, *keys):
-        for key in keys:
-            press(key)
+        type_keys(*keys)
 
 
 class FirstGameByEar(unittest.TestCase):

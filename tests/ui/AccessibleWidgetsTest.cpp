@@ -167,6 +167,50 @@ TEST_F(AccessibleWidgets, EachAnnouncementIsSentAsTheAnnouncersShowEvent) {
     EXPECT_EQ(shownNotifications[5], QStringLiteral("清盘"));
 }
 
+// The same words said again are sent again: Clear chosen twice, Help while
+// the help page shows.
+TEST_F(AccessibleWidgets, TheSameWordsAreSentAgain) {
+    const RecordedAccessibilityEvents recorded;
+    driver.choose(MenuItem::mnuClear);
+    driver.choose(MenuItem::mnuClear);
+    driver.choose(MenuItem::munHelp);
+    driver.choose(MenuItem::munHelp);
+
+    const QString help = QString::fromStdString(spokenHelp());
+    EXPECT_EQ(shownNotifications,
+              (std::vector<QString>{QStringLiteral("清盘"), QStringLiteral("清盘"), help, help}));
+}
+
+// An open menu is named by its title as shown, and the item its highlight
+// reached by the arrows is the focused one.
+TEST_F(AccessibleWidgets, AnOpenMenuIsNamedAsShownAndItsHighlightedItemIsFocused) {
+    const struct {
+        MenuItem item;
+        const char* menuName;
+    } menus[] = {{MenuItem::mnuStart, " 游戏(G)"},
+                 {MenuItem::mnuFirst, "  先后(O)"},
+                 {MenuItem::mnuBack, "  动作(M)"},
+                 {MenuItem::mnuComputer, "  对手(E)"}};
+    for (const auto& c : menus) {
+        auto* menu = qobject_cast<QMenu*>(form.menuItem(c.item)->parent());
+        ASSERT_NE(menu, nullptr) << c.menuName;
+        EXPECT_EQ(accessible(menu)->text(QAccessible::Name), QString::fromUtf8(c.menuName));
+    }
+
+    auto* menu = qobject_cast<QMenu*>(form.menuItem(MenuItem::mnuBack)->parent());
+    menu->popup(form.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_EQ(menu->activeAction(), form.menuItem(MenuItem::mnuComeback));
+    EXPECT_TRUE(accessible(form.menuItem(MenuItem::mnuComeback))->state().focused);
+    EXPECT_FALSE(accessible(form.menuItem(MenuItem::mnuBack))->state().focused);
+    QTest::keyClick(menu, Qt::Key_Up);
+    EXPECT_TRUE(accessible(form.menuItem(MenuItem::mnuBack))->state().focused);
+    EXPECT_FALSE(accessible(form.menuItem(MenuItem::mnuComeback))->state().focused);
+    menu->close();
+}
+
 // Each character's rectangle is where the page draws it, and the point in
 // its middle finds the same character again.
 TEST_F(AccessibleWidgets, TheHelpPagesCharactersAreFoundWhereTheyAreDrawn) {

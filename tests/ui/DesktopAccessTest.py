@@ -23,12 +23,12 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
+from GameFacts import CENTRE_FIVE, MOVE, RESULTS, arrow_path  # noqa: E402,F401
 from Processes import stop  # noqa: E402
+from XKeys import type_keys  # noqa: E402
 
 CORVELLA = None
 HELP_TEXT_H = None
-RESULTS = ['您赢了!', '您输了!', '和棋']
-MOVE = re.compile(r'(您|电脑|黑方|白方)下在第(\d+)行第(\d+)列')
 
 
 def help_lines():
@@ -169,7 +169,7 @@ class Desktop:
         return pyatspi.STATE_SHOWING in states(self.help)
 
     def keys(self, *keys):
-        subprocess.run(['xdotool', 'key', '--delay', '40', *keys], check=True)
+        type_keys(*keys)
         self.pump(0.2)
 
 
@@ -189,11 +189,13 @@ class ThroughTheAccessibilityBus(DesktopCase):
         self.assertEqual(desktop.cells[0].name, '第1行第1列 空')
         self.assertEqual(desktop.cells[224].name, '第15行第15列 空')
         self.assertNotIn(pyatspi.STATE_ENABLED, states(desktop.cells[112]))
+        # The window handles the bus's requests in order: once Start, pressed
+        # after the cell, has enabled the cells, the cell's press has been
+        # handled too, and placed no stone.
         desktop.press(desktop.cells[112])
-        desktop.pump(0.3)
-        self.assertEqual(desktop.stones(), 0)
         desktop.press(desktop.find(desktop.menubar, pyatspi.ROLE_MENU_ITEM, '开始(S)'))
         desktop.wait(lambda: pyatspi.STATE_ENABLED in states(desktop.cells[112]), 'the cells enabled')
+        self.assertEqual(desktop.stones(), 0)
 
     def test_help_page_reads_as_its_text_line_by_line(self):
         desktop = self.desktop
@@ -248,10 +250,7 @@ class ByKeysAlone(DesktopCase):
     page."""
 
     def arrow_to(self, cell):
-        here = self.desktop.focused_cell()
-        rows, columns = cell // 15 - here // 15, cell % 15 - here % 15
-        self.desktop.keys(*(['Down' if rows > 0 else 'Up'] * abs(rows)),
-                          *(['Right' if columns > 0 else 'Left'] * abs(columns)))
+        self.desktop.keys(*arrow_path(self.desktop.focused_cell(), cell))
         self.desktop.wait_for_focus(cell)
 
     def test_a_two_player_game_by_keys_alone(self):
@@ -267,7 +266,7 @@ class ByKeysAlone(DesktopCase):
         self.arrow_to(0)
         desktop.keys('Up', 'Left', 'Right')
         desktop.wait_for_focus(1)
-        five = [112, 127, 113, 128, 114, 129, 115, 130, 116]
+        five = CENTRE_FIVE
         for move, cell in enumerate(five):
             self.arrow_to(cell)
             desktop.keys('space' if move % 2 else 'Return')

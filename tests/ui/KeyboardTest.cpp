@@ -45,7 +45,21 @@ protected:
         return QTest::qWaitFor(condition, 30000);
     }
     static QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
-    static void settle() { QTest::qWait(150); }
+    // Keys reach the window in the order typed: once Down, typed last, has
+    // moved the highlight of the open menu `name` to the item `next`, every
+    // key before it has been handled, and the menu is still open. What they
+    // should not have done can then be checked.
+    static void keysBeforeHandled(const char* name, MenuItem next, const BoardForm& form) {
+        type("Down");
+        ASSERT_TRUE(waitFor([&] {
+            return openMenu() != nullptr && openMenu()->objectName() == QLatin1String(name) &&
+                   openMenu()->activeAction() == form.menuItem(next);
+        })) << "waited 30 s for Down to move the highlight in "
+            << name << " to " << form.menuItem(next)->objectName().toStdString() << "; it is on "
+            << (openMenu() != nullptr && openMenu()->activeAction() != nullptr
+                    ? openMenu()->activeAction()->objectName().toStdString()
+                    : "nothing");
+    }
 
     testing::MessageCloser closer;
 };
@@ -101,7 +115,7 @@ TEST_F(Keyboard, TheArrowsReachADisabledItemWhichStillCannotBeChosen) {
     ASSERT_TRUE(
         waitFor([&] { return menu->activeAction() == form.menuItem(MenuItem::mnuComeback); }));
     type("Return");
-    settle();
+    keysBeforeHandled("mnuMovement", MenuItem::mnuBack, form);
     EXPECT_EQ(form.game().state().RedoCount, 0);
     EXPECT_FALSE(form.menuItem(MenuItem::mnuBack)->isEnabled());
 }
@@ -138,7 +152,7 @@ TEST_F(Keyboard, HelpHasNoAccessKeyAndDisabledItemsIgnoreTheirs) {
     type("alt+g");
     ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
     type("p");
-    settle();
+    keysBeforeHandled("mnuGame", MenuItem::mnuClear, form);
     EXPECT_FALSE(form.helpPage()->isVisible());
     type("Escape");
     type("Escape");
@@ -150,7 +164,7 @@ TEST_F(Keyboard, HelpHasNoAccessKeyAndDisabledItemsIgnoreTheirs) {
     ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
     EXPECT_EQ(openMenu()->objectName(), QStringLiteral("mnuMovement"));
     type("b");
-    settle();
+    keysBeforeHandled("mnuMovement", MenuItem::mnuComeback, form);
     EXPECT_EQ(form.game().state().RedoCount, 0);
     EXPECT_FALSE(form.menuItem(MenuItem::mnuComeback)->isEnabled());
     type("Escape");
@@ -161,7 +175,10 @@ TEST_F(Keyboard, HelpHasNoAccessKeyAndDisabledItemsIgnoreTheirs) {
     type("alt+o");
     ASSERT_TRUE(waitFor([] { return openMenu() != nullptr; }));
     type("a");
-    settle();
+    // Escape, typed after it, closes the menu once A has been handled; A
+    // moved the highlight onto After, which Down could not tell apart.
+    type("Escape");
+    ASSERT_TRUE(waitFor([] { return openMenu() == nullptr; }));
     EXPECT_TRUE(form.menuItem(MenuItem::mnuFirst)->isChecked());
     EXPECT_FALSE(form.menuItem(MenuItem::mnuAfter)->isChecked());
 }

@@ -24,6 +24,26 @@
 namespace corvella {
 namespace {
 
+// Shows `look` each event that reaches `watched`, before the object itself.
+class EventSpy : public QObject {
+public:
+    EventSpy(QObject& watched, std::function<void(QEvent*)> look)
+        : watched_(watched), look_(std::move(look)) {
+        watched_.installEventFilter(this);
+    }
+    ~EventSpy() override { watched_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        look_(event);
+        return false;
+    }
+
+private:
+    QObject& watched_;
+    std::function<void(QEvent*)> look_;
+};
+
 bool underWindowManager() {
     return qEnvironmentVariableIsSet("CORVELLA_WINDOW_MANAGER");
 }
@@ -123,8 +143,18 @@ TEST_F(ResultBoxDialog, CannotBeMinimisedAwayFromTheWindow) {
     withResultBox([&](QMessageBox& box) {
         const QRect boxBefore = box.frameGeometry();
         const QRect windowBefore = form.frameGeometry();
+        // The box hears of the window manager's minimising before it comes
+        // back; only then is its coming back worth waiting for.
+        bool minimised = false;
+        EventSpy spy(box, [&](QEvent* event) {
+            minimised = minimised || (event->type() == QEvent::WindowStateChange &&
+                                      (box.windowState() & Qt::WindowMinimized) != 0);
+        });
         x11Tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowId(box)});
-        QTest::qWait(300);
+        if (underWindowManager()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return minimised; }, 30000))
+                << "waited 30 s for the window manager to minimise the box";
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return viewable(box) && viewable(form); }, 30000))
             << "box " << viewable(box) << " window " << viewable(form);
         EXPECT_EQ(box.frameGeometry(), boxBefore);

@@ -61,6 +61,29 @@ TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
     EXPECT_EQ(form.game().state().PlayerFirst, 1);
 }
 
+// Whatever game control does with the cells' enabled flags, each cell stays
+// an enabled widget, so that the board can be read by keys at any time, and
+// exactly one cell, the board's tab stop, is in the tab order.
+TEST(StartUp, CellsStayFocusableWidgetsWithOneTabStop) {
+    BoardForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto expectFocusable = [&](const char* when) {
+        int tabStops = 0;
+        for (int i = 0; i < CellCount; ++i) {
+            EXPECT_TRUE(form.cell(i)->isEnabled()) << when << ", cell " << i;
+            tabStops += form.cell(i)->focusPolicy() == Qt::TabFocus ? 1 : 0;
+        }
+        EXPECT_EQ(tabStops, 1) << when;
+        EXPECT_EQ(form.cell(112)->focusPolicy(), Qt::TabFocus) << when;
+    };
+    expectFocusable("before Start");
+    form.menuItem(MenuItem::mnuStart)->trigger();
+    expectFocusable("during a game");
+    form.menuItem(MenuItem::mnuClear)->trigger();
+    expectFocusable("after Clear");
+}
+
 TEST(HelpText, HasItsTwentyThreeLinesExactly) {
     const QString text = HelpPage(nullptr, helpPageLines(), [] {}).text();
     EXPECT_EQ(text.size(), 260);

@@ -143,9 +143,12 @@ struct WindowDriver {
         return looked;
     }
 
+    // Whether every cell takes stones: their enabled flag, which game
+    // control sets. (A cell stays an enabled widget throughout, so that it
+    // can take the focus.)
     bool cellsEnabled() const {
         for (int i = 0; i < CellCount; ++i) {
-            if (!form.cell(i)->isEnabled()) {
+            if (!form.cell(i)->takesStone()) {
                 return false;
             }
         }

@@ -212,6 +212,11 @@ class ResultBoxInReach(PageCase):
         else:
             self.page.set_viewport(self.width, self.height)
 
+    def window_in_view(self):
+        """The window's corner on the screen, however small it is."""
+        return self.page.script('''const w = document.getElementById('window').getBoundingClientRect();
+            return w.left >= 0 && w.top >= 0;''')
+
     def box_in_view(self):
         return self.page.script('''const b = document.getElementById('result').getBoundingClientRect();
             const d = document.documentElement;
@@ -223,6 +228,7 @@ class ResultBoxInReach(PageCase):
             with self.subTest(screen=f'{width} x {height}'):
                 self.screen(width, height)
                 page.open()
+                self.assertTrue(self.window_in_view())
                 self.win_two_player_game()
                 self.assertTrue(self.box_in_view())
                 page.close_result()

@@ -11,6 +11,7 @@ from pathlib import Path
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+from GameFacts import CENTRE_FIVE
 from PageDriver import FIVE
 from PageTesting import PageCase
 
@@ -108,7 +109,7 @@ class KeyboardOnly(PageCase):
         page.alt('g')
         page.keys('s')
         self.assertEqual(self.tab_to_the_board(), 112)
-        five = [112, 127, 113, 128, 114, 129, 115, 130, 116]
+        five = CENTRE_FIVE
         for move, cell in enumerate(five):
             page.arrow_to(cell)
             self.assertEqual(page.focused_cell(), cell)
@@ -128,6 +129,15 @@ class KeyboardOnly(PageCase):
         page.arrow_to(0)
         page.keys(Keys.ARROW_UP, Keys.ARROW_LEFT)
         self.assertEqual(page.focused_cell(), 0)
+        # Left on the first column and Right on the last never wrap onto the
+        # row before or after.
+        page.arrow_to(15)
+        page.keys(Keys.ARROW_LEFT)
+        self.assertEqual(page.focused_cell(), 15)
+        page.arrow_to(29)
+        page.keys(Keys.ARROW_RIGHT)
+        self.assertEqual(page.focused_cell(), 29)
+        page.arrow_to(0)
         # Back out of the board and in again: the same cell, one stop.
         ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
@@ -157,13 +167,16 @@ class KeyboardOnly(PageCase):
         page.keys('s')
         self.assertEqual(page.focused_cell(), 112)
         self.assertEqual(page.script(unavailable), 'false')
-        five = [112, 127, 113, 128, 114, 129, 115, 130, 116]
+        five = CENTRE_FIVE
         for move, cell in enumerate(five):
             page.arrow_to(cell)
             self.assertEqual(page.script(unavailable), 'false')
             page.keys(Keys.SPACE)
             if move < len(five) - 1:
                 self.assertEqual(page.script(unavailable), 'true')
+                # Every stone reads as unavailable, away from the focus too.
+                self.assertEqual(page.script('''return [...document.querySelectorAll('.cell.black, .cell.white')]
+                    .map((c) => c.getAttribute('aria-disabled'));'''), ['true'] * (move + 1))
         self.assertEqual(page.result(), '您赢了!')
         page.keys(Keys.RETURN)
         page.wait(lambda _: page.focused_cell() == 116)

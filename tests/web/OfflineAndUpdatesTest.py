@@ -164,9 +164,10 @@ class UpdateBesideAnUncontrolledPage(NewVersion):
 
 
 class TwoCopies(PageCase):
-    """Two versions of the page under two sub-paths of one site, as a site
-    that keeps an older one beside the newer: each keeps its own offline
-    cache."""
+    """Two versions of the page under two sub-paths of one site, one inside
+    the other, as a site that keeps an older one under the newer: each keeps
+    its own offline cache, and the outer one, started last, leaves the inner
+    one's alone."""
     own_browser = True
 
     @classmethod
@@ -174,7 +175,7 @@ class TwoCopies(PageCase):
         cls.folder = Path(tempfile.mkdtemp(prefix='corvella-copies-'))
         cls.addClassCleanup(shutil.rmtree, cls.folder)
         shutil.copytree(RUN.page, cls.folder / 'a')
-        make_version_b(cls.folder / 'b')
+        make_version_b(cls.folder / 'a' / 'b')
         return start_browser(cls.folder, cls.width, cls.height)
 
     def setUp(self):
@@ -182,13 +183,13 @@ class TwoCopies(PageCase):
 
     def test_each_copy_starts_offline_after_both_have_started(self):
         page = self.page
-        copies = {'a': 'Corvella 1.5', 'b': 'B Corvella 1.5'}
+        copies = {'a/b': 'B Corvella 1.5', 'a': 'Corvella 1.5'}
         for copy in copies:
             page.open(f'{self.server.address}{copy}/')
             page.wait_for_active_service_worker()
         names = page.cache_names()
         self.assertEqual(sorted(name.rsplit(' ', 1)[0] for name in names),
-                         [f'corvella {self.server.address}{copy}/' for copy in copies])
+                         sorted(f'corvella {self.server.address}{copy}/' for copy in copies))
         self.server.stop()
         for copy, title in copies.items():
             with self.subTest(copy=copy):
@@ -203,11 +204,20 @@ class MissingCache(PageCase):
     own_browser = True
 
     def test_a_copy_whose_cache_is_gone_starts_from_the_network_and_leaves_no_empty_cache(self):
+        """Another app's cache on the origin that holds the same address is
+        not the page's: the network serves it."""
         page = self.page
         page.wait_for_service_worker()
         names = page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
-            caches.keys().then((names) => Promise.all(names.map((n) => caches.delete(n))).then(() => done(names)));''')
+            caches.keys().then(async (names) => {
+                await Promise.all(names.map((n) => caches.delete(n)));
+                const other = await caches.open('another app');
+                await other.put(location.href, new Response('<title>another app</title>',
+                    { headers: { 'Content-Type': 'text/html' } }));
+                done(names);
+            });''')
         self.assertEqual(len(names), 1)
         page.open()
+        self.assertEqual(page.driver.title, 'Corvella 1.5')
         self.assertTrue(page.help_visible())
-        self.assertEqual(page.cache_names(), [])
+        self.assertEqual(page.cache_names(), ['another app'])

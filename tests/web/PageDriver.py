@@ -28,6 +28,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 from MarionetteBridge import MarionetteBridge
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
+from GameFacts import TWO_PLAYER_FIVE, arrow_path  # noqa: E402
 from Processes import stop  # noqa: E402
 
 SERVE = Path(__file__).resolve().parents[2] / 'scripts' / 'serve_page.py'
@@ -48,7 +49,7 @@ OFFERS = {
     'real_touch_and_buttons': {'chromium', 'firefox'},
 }
 # Black's five along the top row, clicked in turn with white's stones below.
-FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]
+FIVE = TWO_PLAYER_FIVE
 MINI_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 
 # Records the page's errors; PageServer puts it at the head of the page, and
@@ -378,10 +379,8 @@ class PageDriver:
 
     def arrow_to(self, cell):
         """Moves the focus from the focused cell to `cell` with the arrow keys."""
-        here = self.focused_cell()
-        rows, columns = cell // 15 - here // 15, cell % 15 - here % 15
-        self.keys(*([Keys.ARROW_DOWN if rows > 0 else Keys.ARROW_UP] * abs(rows)),
-                  *([Keys.ARROW_RIGHT if columns > 0 else Keys.ARROW_LEFT] * abs(columns)))
+        arrows = {'Up': Keys.ARROW_UP, 'Down': Keys.ARROW_DOWN, 'Left': Keys.ARROW_LEFT, 'Right': Keys.ARROW_RIGHT}
+        self.keys(*(arrows[key] for key in arrow_path(self.focused_cell(), cell)))
 
     def start_two_player_game(self):
         self.choose('mnuEmulant', 'mnuHuman')

@@ -4,12 +4,15 @@
 # What the page tests share: what they run on, the browser and server that
 # their classes share or start of their own, and the window's pictures
 # composed as the board should show them.
+import sys
 import types
 import unittest
 
 from PIL import Image
+from selenium.common.exceptions import WebDriverException
 
 from PageDriver import PageDriver, PageServer
+from GameFacts import RESULTS  # noqa: F401 (the page tests take it from here)
 
 # Given on PageTest.py's command line: the engine (chromium, firefox or
 # webkit), the page's folder, the window's pictures and the help page's
@@ -17,15 +20,28 @@ from PageDriver import PageDriver, PageServer
 RUN = types.SimpleNamespace(engine=None, page=None, assets=None, help_reference=None)
 
 SETTINGS = ['mnuFirst', 'mnuAfter', 'mnuLower', 'mnuHigher', 'mnuComputer', 'mnuHuman']
-RESULTS = {'您赢了!', '您输了!', '和棋'}
+
+
+# How often a browser is started before a test gives up: on a busy machine
+# a browser or its driver now and then fails to come up, which says nothing
+# of the page.
+BROWSER_STARTS = 3
 
 
 def start_browser(folder, width, height, max_age=None, **options):
-    """A server for `folder` and a browser of the engine under test; the
-    server is stopped again if the browser does not start."""
+    """A server for `folder` and a browser of the engine under test, started
+    again when it fails to come up; the server is stopped again if the
+    browser does not start at all."""
     server = PageServer(folder, max_age)
     try:
-        return server, PageDriver(server.address, RUN.engine, width, height, **options)
+        for start in range(1, BROWSER_STARTS + 1):
+            try:
+                return server, PageDriver(server.address, RUN.engine, width, height, **options)
+            except WebDriverException as failure:
+                if start == BROWSER_STARTS:
+                    raise
+                print(f'{RUN.engine} did not start (try {start} of {BROWSER_STARTS}), starting it again: '
+                      f'{failure.msg}', file=sys.stderr, flush=True)
     except BaseException:
         server.stop()
         raise

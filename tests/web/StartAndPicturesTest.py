@@ -173,10 +173,14 @@ class Pixels(PageCase):
 
     def test_help_lines_stand_where_the_windows_do(self):
         shot = self.page.screenshot()
-        shot.save(Path(tempfile.gettempdir()) / 'corvella-page-help.png')
         window = self.ink_boxes(Image.open(RUN.help_reference).convert('RGB'))
         page = self.ink_boxes(shot)
-        self.assertEqual(sorted(page), sorted(window))
+        # The page as shot is kept only to look at when the lines differ.
+        if sorted(page) != sorted(window):
+            kept = Path(tempfile.gettempdir()) / 'corvella-page-help.png'
+            shot.save(kept)
+            self.fail(f'the help lines stand elsewhere than the window\'s (page shot: {kept}): '
+                      f'{sorted(page)} != {sorted(window)}')
         self.assertEqual(sorted(window), [3, 6, 9, 11, 13, 15, 17, 23])
         for line, box in window.items():
             for edge, (mine, theirs) in enumerate(zip(page[line], box)):
