@@ -24,7 +24,13 @@ cat >"$work/bin/apt-get" <<'FAKE'
 if flock -n "$LOCK" true; then state=free; else state=held; fi
 echo "$state $*" >>"$CALLS"
 FAKE
-chmod +x "$work/bin/dpkg-query" "$work/bin/apt-get"
+# A user who is not root installs through sudo, here one that runs the
+# command as it is, whether or not the machine has sudo.
+cat >"$work/bin/sudo" <<'FAKE'
+#!/bin/sh
+exec "$@"
+FAKE
+chmod +x "$work/bin/dpkg-query" "$work/bin/apt-get" "$work/bin/sudo"
 export PATH="$work/bin:$PATH" STATES="$work/states" CALLS="$work/calls" LOCK="$work/lock"
 export CORVELLA_PACKAGE_LOCKS="$LOCK"
 touch "$LOCK"
@@ -47,11 +53,22 @@ check "missing and half-configured packages are installed" \
 check "it says what it installs" '[ "$out" = "Installing: unpacked absent" ]'
 
 rm -f "$CALLS"
-flock "$LOCK" sleep 2 &
+# The lock is held until the script has said it waits; then let go.
+flock "$LOCK" sh -c 'until [ -e "$0" ]; do sleep 0.01; done' "$work/release" &
 holder=$!
-sleep 0.3
-out=$("$ensure" absent)
+while flock -n "$LOCK" true; do
+    sleep 0.01
+done
+"$ensure" absent >"$work/out" &
+ensuring=$!
+for _ in $(seq 6000); do
+    grep -q "^Waiting for another apt or dpkg run" "$work/out" && break
+    sleep 0.01
+done
+touch "$work/release"
 wait "$holder"
+wait "$ensuring"
+out=$(cat "$work/out")
 check "a held lock is waited for and said so" \
     'grep -q "^Waiting for another apt or dpkg run" <<<"$out" && ! grep -q "^held" "$CALLS" && [ "$(wc -l <"$CALLS")" -eq 2 ]'
 
