@@ -3,6 +3,7 @@
 
 #include "ClockSeededRandom.h"
 #include "GameControl.h"
+#include "KeyRules.h"
 #include "MidGamePositions.h"
 #include "SilentView.h"
 
@@ -48,6 +49,21 @@ void BM_ClickAndReply(benchmark::State& s) {
     s.SetLabel("click, reply and Take back");
 }
 BENCHMARK(BM_ClickAndReply)->ArgName("stones")->Arg(20)->Arg(60)->Arg(120);
+
+// What each key press asks of the key rules: an arrow on the board, and an
+// item's letter in an open menu, which searches the menu's captions.
+void BM_KeyAction(benchmark::State& s) {
+    const KeyContext board{.focusedCell = 112, .enabledItems = ~0U};
+    const KeyContext menu{.openMenu = 4, .activeItem = 0, .enabledItems = ~0U};
+    const KeyPress down{.key = Key::Down};
+    const KeyPress letter{.key = Key::Letter, .letter = 'H'};
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(keyAction(down, board));
+        benchmark::DoNotOptimize(keyAction(letter, menu));
+    }
+    s.SetLabel("two key presses");
+}
+BENCHMARK(BM_KeyAction);
 
 } // namespace
 } // namespace corvella

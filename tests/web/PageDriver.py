@@ -23,9 +23,15 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.remote.command import Command
+from selenium.webdriver.remote.remote_connection import RemoteConnection
 from selenium.webdriver.support.ui import WebDriverWait
 
 from MarionetteBridge import MarionetteBridge
+
+# No WebDriver command waits longer than this for the browser's answer: a
+# browser that hangs fails its test rather than holding the whole run. A
+# script's own limit (30 s) and a page load's (300 s) come well before it.
+RemoteConnection.set_timeout(330)
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from GameFacts import TWO_PLAYER_FIVE, arrow_path  # noqa: E402
