@@ -74,15 +74,19 @@ class PageServer:
         extra = [] if max_age is None else ['--max-age', str(max_age)]
         if error_hook:
             extra += ['--head-script', str(ERROR_HOOK_FILE)]
-        self.process = subprocess.Popen(['/usr/bin/python3', str(SERVE), str(folder), '0', *extra],
-                                        stdout=subprocess.PIPE, text=True)
         # Its first line is its address; a server that dies or hangs first
-        # is stopped and told, rather than waited for.
-        ready, _, _ = select.select([self.process.stdout], [], [], 60)
-        self.address = self.process.stdout.readline().strip() if ready else ''
-        if not self.address.startswith('http://'):
+        # is stopped and started again, three times at most, rather than
+        # waited for.
+        for start in range(1, 4):
+            self.process = subprocess.Popen(['/usr/bin/python3', str(SERVE), str(folder), '0', *extra],
+                                            stdout=subprocess.PIPE, text=True)
+            ready, _, _ = select.select([self.process.stdout], [], [], 60)
+            self.address = self.process.stdout.readline().strip() if ready else ''
+            if self.address.startswith('http://'):
+                return
             self.stop()
-            raise RuntimeError(f'the page server for {folder} did not start')
+            print(f'the page server for {folder} did not start (try {start} of 3)', file=sys.stderr, flush=True)
+        raise RuntimeError(f'the page server for {folder} did not start in 3 tries')
 
     def stop(self):
         """Stops the server; stopping it again does nothing."""
