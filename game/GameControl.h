@@ -83,9 +83,9 @@ private:
     // that a stone and the computer's reply are heard together.
     void announce();
 
-    // Each command opens one first: what the command told is said when it
-    // ends, whichever way it ends. Only a result says the last stone
-    // earlier, before its box opens.
+    // Each command that is not refused opens one first: what the command
+    // told is said when it ends, whichever way it ends. A result is the
+    // exception: the move that ended the game goes to the view with it.
     class Telling {
     public:
         explicit Telling(GameControl& control) : control_(control) {}
