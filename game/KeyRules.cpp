@@ -11,6 +11,15 @@ namespace {
 
 constexpr int MenuCount = static_cast<int>(MenuBar.size());
 
+bool isMenu(int menu) {
+    return menu >= 0 && menu < MenuCount;
+}
+
+// The menu `step` places along the bar, going round.
+int menuBeside(int menu, int step) {
+    return (menu + MenuCount + step) % MenuCount;
+}
+
 int itemCount(int menu) {
     return static_cast<int>(MenuBar[static_cast<std::size_t>(menu)].items.size());
 }
@@ -77,9 +86,9 @@ KeyAction menuKey(const KeyPress& press, const KeyContext& context) {
                 .menu = menu,
                 .item = active < 0 ? count - 1 : (active + count - 1) % count};
     case Key::Left:
-        return openMenu((menu + MenuCount - 1) % MenuCount);
+        return openMenu(menuBeside(menu, -1));
     case Key::Right:
-        return openMenu((menu + 1) % MenuCount);
+        return openMenu(menuBeside(menu, 1));
     case Key::Return:
     case Key::Space:
         return choose(context, active);
@@ -104,9 +113,9 @@ KeyAction titleKey(const KeyPress& press, const KeyContext& context) {
     case Key::Escape:
         return {.effect = KeyEffect::LeaveMenuBar};
     case Key::Left:
-        return {.effect = KeyEffect::FocusTitle, .menu = (menu + MenuCount - 1) % MenuCount};
+        return {.effect = KeyEffect::FocusTitle, .menu = menuBeside(menu, -1)};
     case Key::Right:
-        return {.effect = KeyEffect::FocusTitle, .menu = (menu + 1) % MenuCount};
+        return {.effect = KeyEffect::FocusTitle, .menu = menuBeside(menu, 1)};
     case Key::Down:
     case Key::Up:
     case Key::Return:
@@ -169,8 +178,7 @@ KeyAction keyAction(const KeyPress& press, const KeyContext& context) {
     if (press.command) {
         return {.effect = KeyEffect::PassOn};
     }
-    const bool menuBarHasKeys = (context.openMenu >= 0 && context.openMenu < MenuCount) ||
-                                (context.menuTitle >= 0 && context.menuTitle < MenuCount);
+    const bool menuBarHasKeys = isMenu(context.openMenu) || isMenu(context.menuTitle);
     if (press.alt) {
         // Alt and a menu's letter open it from anywhere; Alt alone lets go
         // of the menus.
@@ -182,10 +190,10 @@ KeyAction keyAction(const KeyPress& press, const KeyContext& context) {
         }
         return {.effect = menuBarHasKeys ? KeyEffect::Nothing : KeyEffect::PassOn};
     }
-    if (context.openMenu >= 0 && context.openMenu < MenuCount) {
+    if (isMenu(context.openMenu)) {
         return menuKey(press, context);
     }
-    if (context.menuTitle >= 0 && context.menuTitle < MenuCount) {
+    if (isMenu(context.menuTitle)) {
         return titleKey(press, context);
     }
     if (context.helpShown && hidesHelp(press.key)) {

@@ -30,23 +30,16 @@ const std::array<MenuDesign, 5> MenuBar{{
       {MenuItem::mnuHuman, "mnuHuman", &GameControl::mnuHuman_Click}}},
 }};
 
-ItemPlace placeOf(MenuItem item) {
-    for (std::size_t menu = 0; menu < MenuBar.size(); ++menu) {
-        int index = 0;
-        for (const ItemDesign& entry : MenuBar[menu].items) {
+// Every item stands in the menu bar once.
+const ItemDesign& designOf(MenuItem item) {
+    for (const MenuDesign& design : MenuBar) {
+        for (const ItemDesign& entry : design.items) {
             if (entry.item == item) {
-                return {static_cast<int>(menu), index};
+                return entry;
             }
-            ++index;
         }
     }
-    return {-1, -1};
-}
-
-const ItemDesign& designOf(MenuItem item) {
-    const ItemPlace place = placeOf(item);
-    return MenuBar[static_cast<std::size_t>(place.menu)]
-        .items.begin()[static_cast<std::size_t>(place.index)];
+    return *MenuBar.front().items.begin();
 }
 
 bool chooseMenuItem(GameControl& control, MenuItem item) {

@@ -33,12 +33,7 @@ struct MenuDesign {
 // an access key; "帮助(P)" has none. Leading spaces belong to the captions.
 extern const std::array<MenuDesign, 5> MenuBar;
 
-// Where the item stands in the menu bar: its menu and its place in it.
-struct ItemPlace {
-    int menu;
-    int index;
-};
-ItemPlace placeOf(MenuItem item);
+// The item as designed.
 const ItemDesign& designOf(MenuItem item);
 
 // Runs the item's command, which game control refuses while the item is

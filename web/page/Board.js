@@ -26,7 +26,6 @@ export class Board {
         this.pointReading = (focused, takes, holds) => corvella.pointReading(focused, takes, holds);
         this.readings = corvella.PointReading;
         this.click = click;
-        this.side = boardSize;
         this.cells = [];
         this.enabled = new Array(boardSize * boardSize).fill(false);
         this.stone = new Array(boardSize * boardSize).fill(false);
