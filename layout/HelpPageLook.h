@@ -17,6 +17,9 @@ struct Rgb {
 
 inline constexpr Rgb HelpPageGround{184, 199, 148};
 inline constexpr Rgb HelpPageText{0, 128, 0};
+// The page's text where the system asks for more contrast: 5.4 : 1 on the
+// ground, where the window's green is 2.8 : 1.
+inline constexpr Rgb HelpPageTextMoreContrast{0, 80, 0};
 inline constexpr int HelpFontPixels = 12;
 inline constexpr const char* HelpFontFamily = "Corvella Mono CJK SC";
 

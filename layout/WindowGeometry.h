@@ -54,6 +54,33 @@ inline constexpr PictureScale PictureScales[] = {{1, ""}, {1.5, "@1.5x"}, {2, "@
 // icon-16.png and so on at the others.
 inline constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 
+// The installed page's own icons: the program icon drawn at `iconSize` in
+// the middle of an opaque square of `size`, on the page window's ground. A
+// platform that cuts its icons to a shape (a circle, a rounded square) never
+// cuts into it: its diagonal stays inside the middle circle of 80 % of the
+// square that such a mask always keeps. The phone's home screen takes the
+// square as it is, and fills no transparent pixel with black.
+struct FramedIcon {
+    const char* file;
+    int size;
+    int iconSize;
+};
+inline constexpr FramedIcon FramedIcons[] = {{"maskable-icon-512.png", 512, 256},
+                                             {"touch-icon-180.png", 180, 96}};
+
+static_assert(
+    [] {
+        for (const FramedIcon& each : FramedIcons) {
+            // The icon's half diagonal, squared, within the safe circle's
+            // radius (40 % of the square), squared: 2 (i / 2)^2 <= (0.4 s)^2.
+            if (50 * each.iconSize * each.iconSize > 16 * each.size * each.size) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "every framed icon lies inside its mask's safe zone");
+
 static_assert(cellCorner(CellCount - 1).left + CellSize <= BoardPixels &&
                   cellCorner(CellCount - 1).top + CellSize <= BoardPixels,
               "the last cell lies on the picture");

@@ -235,4 +235,21 @@ IndexedPicture programIcon(int size) {
     return icon;
 }
 
+IndexedPicture framedIcon(const FramedIcon& framed) {
+    const IndexedPicture icon = programIcon(framed.iconSize);
+    // The transparent slot becomes the page window's ground (#efefef, its
+    // manifest's theme colour), so the square is opaque.
+    std::vector<Rgba> palette = icon.palette;
+    palette[0] = {239, 239, 239, 255};
+    IndexedPicture square(framed.size, framed.size, palette, 0);
+    const int offset = (framed.size - framed.iconSize) / 2;
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) {
+            square.at(offset + x, offset + y) =
+                icon.pixels[static_cast<std::size_t>(y * icon.width + x)];
+        }
+    }
+    return square;
+}
+
 } // namespace corvella::tools

@@ -26,4 +26,7 @@ int stonePixels(double scale);
 // drawn from the shapes of the 32-pixel icon at its own resolution.
 IndexedPicture programIcon(int size = 32);
 
+// The program icon in the middle of an opaque square, as `icon` frames it.
+IndexedPicture framedIcon(const FramedIcon& icon);
+
 } // namespace corvella::tools

@@ -3,8 +3,8 @@
 
 // Writes the window's pictures at every scale (board.png, black.png,
 // white.png, and board@2x.png ... for the other scales) and the program icon
-// at every size (icon.png at 32 pixels, icon-16.png ... icon-512.png) into the
-// given folder.
+// at every size (icon.png at 32 pixels, icon-16.png ... icon-512.png), and the
+// installed page's framed icons, into the given folder.
 #include "Pictures.h"
 
 #include <cstdio>
@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     for (int size : IconSizes) {
         const std::string name = size == 32 ? "icon.png" : "icon-" + std::to_string(size) + ".png";
         written = written && writePng(folder + name, programIcon(size));
+    }
+    for (const FramedIcon& icon : FramedIcons) {
+        written = written && writePng(folder + icon.file, framedIcon(icon));
     }
     if (!written) {
         std::fprintf(stderr, "%s: cannot write the pictures into %s\n", argv[0], argv[1]);

@@ -53,12 +53,20 @@ std::string styleSheet() {
     css += "    --help-page-size: " + pixels(HelpPageSize) + ";\n";
     css += "    --help-ground: " + rgb(HelpPageGround) + ";\n";
     css += "    --help-text: " + rgb(HelpPageText) + ";\n";
+    css += "    --help-text-more-contrast: " + rgb(HelpPageTextMoreContrast) + ";\n";
     css +=
         "    --help-font: " + pixels(HelpFontPixels) + " \"" + HelpFontFamily + "\", monospace;\n";
     css += "}\n";
     for (const char* stone : {"black", "white"}) {
         css += std::string(".cell.") + stone + " {\n    background-image: image-set(" +
                picturesAtScales(stone, true) + ");\n}\n";
+        // On a small screen the window's script names the one scale to
+        // draw at, as the page's transform hides it from the browser.
+        for (const PictureScale& each : PictureScales) {
+            css += std::string(":root[data-picture-scale=\"") + scale(each.factor) + "\"] .cell." +
+                   stone + " {\n    background-image: url(\"" + stone + each.suffix +
+                   ".png\");\n}\n";
+        }
     }
     return css;
 }

@@ -334,7 +334,8 @@ TEST(Pictures, CommittedFilesMatchTheGenerator) {
         QDir(QStringLiteral(CORVELLA_ASSETS_DIR)).entryList({QStringLiteral("*.png")});
     EXPECT_EQ(drawnNames, committedNames);
     EXPECT_EQ(drawnNames.size(), 3 * static_cast<int>(std::size(PictureScales)) +
-                                     static_cast<int>(std::size(IconSizes)));
+                                     static_cast<int>(std::size(IconSizes)) +
+                                     static_cast<int>(std::size(FramedIcons)));
     for (const QString& name : drawnNames) {
         QFile drawn(folder.filePath(name));
         QFile committed(QStringLiteral(CORVELLA_ASSETS_DIR "/") + name);

@@ -3,13 +3,11 @@
 #
 # The page played with a pointer: games to their result, take back and
 # restore, the settings, the help page, input off the happy path, the result
-# box within reach on small and turning screens, and a phone played by
-# taps. Run by PageTest.py.
+# box within reach on small and turning screens. Run by PageTest.py.
 import random
 
 from selenium.webdriver.common.keys import Keys
 
-from PageDriver import FIVE
 from PageTesting import RESULTS, RUN, PageCase
 
 
@@ -245,36 +243,3 @@ class ResultBoxInReach(PageCase):
                 page.close_result()
                 self.assertIsNone(page.result())
 
-
-class SmallScreen(PageCase):
-    """A phone: 360 px wide at three device pixels to the pixel, by touch.
-    Windows are at least 447 to 500 px wide, so the screen is emulated."""
-
-    needs = ('device_emulation',)
-
-    def setUp(self):
-        self.page.emulate(360, 720, scale=3, mobile=True, touch=True)
-        super().setUp()
-
-    def tearDown(self):
-        self.page.stop_emulating()
-
-    def test_fits_a_phone_and_plays_by_taps(self):
-        page = self.page
-        layout = page.script('''const d = document.documentElement;
-            const r = document.querySelector('.board').getBoundingClientRect();
-            return [d.scrollWidth <= d.clientWidth, d.clientWidth, r.left, r.top, r.width, r.height];''')
-        self.assertTrue(layout[0])
-        self.assertEqual(layout[1], 360)
-        self.assertEqual([v == round(v) for v in layout[2:4]], [True, True])
-        self.assertEqual(layout[4:], [334, 334])
-        self.two_player_game()
-        for cell in FIVE:
-            page.tap(f'.cell[data-cell="{cell}"]')
-        self.assertEqual(page.result(), '您赢了!')
-        # Too narrow for beside: the box goes below the board, on the screen.
-        box = page.script('''const b = document.getElementById('result').getBoundingClientRect();
-            const c = document.getElementById('client').getBoundingClientRect();
-            return [b.top >= c.bottom, b.right <= document.documentElement.clientWidth];''')
-        self.assertEqual(box, [True, True])
-        page.close_result()

@@ -43,7 +43,9 @@ ENGINES = ['chromium', 'firefox', 'webkit']
 # DevTools protocol emulates a device's screen, ratio and touch, reports
 # layout shifts (the Layout Instability API), reloads a page past its service
 # worker (as Shift with reload does), reads the accessibility tree and tells
-# whether the page can be installed as an app. WebKitWebDriver sends touch as
+# whether the page can be installed as an app; it also emulates a system that
+# forces its colours or asks for more contrast, which Firefox does when
+# started with its colours forced. WebKitWebDriver sends touch as
 # the mouse, and ends a press of another button than the left with a left
 # click: input that a WebKit browser never makes.
 OFFERS = {
@@ -52,6 +54,8 @@ OFFERS = {
     'reload_past_the_service_worker': {'chromium'},
     'the_accessibility_tree': {'chromium'},
     'installability': {'chromium'},
+    'media_emulation': {'chromium'},
+    'contrast_theme': {'chromium', 'firefox'},
     'real_touch_and_buttons': {'chromium', 'firefox'},
 }
 # Black's five along the top row, clicked in turn with white's stones below.
@@ -97,9 +101,11 @@ class PageServer:
 class PageDriver:
     """One browser of `engine` with its own profile, its viewport `width` x
     `height` CSS pixels where the engine allows, at device pixel ratio
-    `scale`."""
+    `scale`. `contrast_theme` starts Firefox with its colours forced, as a
+    system's contrast theme forces them (the others are asked through
+    `emulate_media`)."""
 
-    def __init__(self, address, engine='chromium', width=640, height=600, scale=1):
+    def __init__(self, address, engine='chromium', width=640, height=600, scale=1, contrast_theme=False):
         self.address = address
         self.engine = engine
         self.profile = tempfile.mkdtemp(prefix=f'corvella-{engine}-')
@@ -107,13 +113,13 @@ class PageDriver:
         self.driver = None
         # A browser that does not come up is stopped with what it started.
         try:
-            self.driver = self.start(width, height, scale)
+            self.driver = self.start(width, height, scale, contrast_theme)
             self.set_viewport(width, height)
         except BaseException:
             self.quit()
             raise
 
-    def start(self, width, height, scale):
+    def start(self, width, height, scale, contrast_theme):
         engine = self.engine
         if engine == 'chromium':
             options = webdriver.ChromeOptions()
@@ -137,6 +143,8 @@ class PageDriver:
                                 'ui.useOverlayScrollbars': 1,
                                 'ui.key.menuAccessKeyFocuses': False}.items():
                 options.set_preference(name, value)
+            if contrast_theme:
+                options.set_preference('browser.display.document_color_use', 2)
             return webdriver.Remote(command_executor=self.bridge.address, options=options)
         elif engine == 'webkit':
             options = webdriver.WebKitGTKOptions()
@@ -175,6 +183,12 @@ class PageDriver:
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
             'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': mobile})
         self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': touch})
+
+    def emulate_media(self, **features):
+        """Emulates the media features given (forced_colors='active',
+        prefers_contrast='more'); none given, emulates none."""
+        self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
+            {'name': name.replace('_', '-'), 'value': value} for name, value in features.items()]})
 
     def layout_shift(self):
         """The page's layout shifts since it started, added up as its

@@ -3,7 +3,7 @@
 #
 # The page in one browser engine (chromium, firefox or webkit), by concern:
 # its start and pictures, pointer input, keys and assistive technology,
-# offline play and updates, and a storm of input. One browser serves every
+# offline play and updates, low vision and phones, and a storm of input. One browser serves every
 # class that leaves it as it found it, and is stopped whatever the outcome. A
 # check that needs what only some engines offer is skipped in the others,
 # with the reason. Classes (StartUp, Games ...) or their tests
@@ -17,7 +17,7 @@ from pathlib import Path
 from PageTesting import RUN, stop_shared_browser
 
 CONCERNS = ['StartAndPicturesTest', 'InputTest', 'KeyboardAndAccessibilityTest', 'OfflineAndUpdatesTest',
-            'StormTest']
+            'LowVisionAndPhonesTest', 'StormTest']
 
 
 def tests(names):

@@ -77,7 +77,7 @@ class PageCase(unittest.TestCase):
     service worker, its caches), its scale, or stops the server has its own
     (`own_browser`). A class that needs what only some engines offer names
     it in `needs` and is skipped elsewhere before anything starts."""
-    width, height = 1024, 700
+    width, height = 1024, 768
     own_browser = False
     needs = ()
 

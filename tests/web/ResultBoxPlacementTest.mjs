@@ -31,7 +31,7 @@ for (let width = 320; width <= 1600; width += 8) {
         const left = Math.max(0, Math.floor((width - windowSize.width) / 2));
         const top = Math.max(0, Math.floor((height - windowSize.height) / 2)) + menuBar;
         const area = { left, top, right: left + 334, bottom: top + 334 };
-        const at = resultBoxPosition(area, box, { width, height });
+        const at = resultBoxPosition(area, box, { width, height }, Gap);
         const where = `${width} x ${height}: ${JSON.stringify(at)}`;
         assert.ok(at.left >= 0 && at.top >= 0 && at.left + box.width <= width &&
             at.top + box.height <= height, `out of view at ${where}`);

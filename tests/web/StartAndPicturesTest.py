@@ -134,8 +134,12 @@ class StillStart(PageCase):
                 page.open()
                 self.assertEqual(page.layout_shift(), 0)
                 place = page.script('''const r = document.getElementById('window').getBoundingClientRect();
-                    return [r.left, r.top];''')
-                self.assertEqual(place, [(width - 334) // 2, (height - 357) // 2])
+                    return [r.left, r.top, r.right];''')
+                if mobile:
+                    # Scaled to fill the phone's width.
+                    self.assertTrue(place[0] >= 0 and width - 22 < place[2] <= width, place)
+                else:
+                    self.assertEqual(place[:2], [(width - 334) // 2, (height - 357) // 2])
 
 
 class Pixels(PageCase):
@@ -191,7 +195,7 @@ class DoubleScale(PageCase):
     """A display at 200 %: the pictures drawn for it, not enlarged ones."""
 
     own_browser = True
-    width, height = 640, 600
+    width, height = 800, 800
 
     @classmethod
     def start(cls):

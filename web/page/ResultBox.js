@@ -5,7 +5,6 @@
 // position stays in view. Its button closes it, and so do the keys that the
 // key rules give it (KeyDispatcher): Return, wherever the focus is in the
 // box, and Escape.
-const Gap = 8;
 
 // The area two rectangles share, in square pixels.
 function overlap(a, b) {
@@ -14,22 +13,22 @@ function overlap(a, b) {
     return Math.max(0, width) * Math.max(0, height);
 }
 
-// Where a box of `size` stands by `area` within a viewport of `viewport`
-// (both sizes {width, height}), as {left, top} in whole pixels: beside the
+// Where a box of `size` stands `gap` pixels from `area` within a viewport of
+// `viewport` (both sizes {width, height}), as {left, top} in whole pixels: beside the
 // area with the tops aligned where it fits, right or else left of it as a
 // desktop places it, else below it, else inside the viewport where it covers
 // as little of the area as it can. The box is always wholly inside the
 // viewport when it fits in it.
-export function resultBoxPosition(area, size, viewport) {
+export function resultBoxPosition(area, size, viewport, gap) {
     const inside = (left, top) => ({
         left: Math.max(0, Math.min(Math.round(left), viewport.width - size.width)),
         top: Math.max(0, Math.min(Math.round(top), viewport.height - size.height)),
     });
     const fits = ({ left, top }) => left >= 0 && top >= 0 &&
         left + size.width <= viewport.width && top + size.height <= viewport.height;
-    const right = { left: Math.round(area.right) + Gap, top: Math.round(area.top) };
-    const left = { left: Math.round(area.left) - Gap - size.width, top: Math.round(area.top) };
-    const below = { left: Math.round(area.left), top: Math.round(area.bottom) + Gap };
+    const right = { left: Math.round(area.right) + gap, top: Math.round(area.top) };
+    const left = { left: Math.round(area.left) - gap - size.width, top: Math.round(area.top) };
+    const below = { left: Math.round(area.left), top: Math.round(area.bottom) + gap };
     for (const place of [right, left, below]) {
         if (fits(place)) {
             return place;
@@ -38,7 +37,7 @@ export function resultBoxPosition(area, size, viewport) {
     const covered = ({ left, top }) => overlap(area,
         { left, top, right: left + size.width, bottom: top + size.height });
     const candidates = [right, left, below,
-        { left: area.left, top: area.top - Gap - size.height },
+        { left: area.left, top: area.top - gap - size.height },
         { left: viewport.width - size.width, top: viewport.height - size.height }]
         .map((place) => inside(place.left, place.top));
     return candidates.reduce((best, place) => (covered(place) < covered(best) ? place : best));
@@ -53,6 +52,7 @@ export class ResultBox {
         this.pending = false;
         this.beside = null;
         this.button.textContent = buttonText;
+        this.gap = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--result-gap'));
         this.button.addEventListener('click', () => this.close());
         // Escape closes it at once rather than through the dialog's close
         // event, which comes later; when the browser will not let Escape be
@@ -109,7 +109,8 @@ export class ResultBox {
         const box = this.dialog.getBoundingClientRect();
         const { left, top } = resultBoxPosition(this.beside.getBoundingClientRect(),
             { width: Math.ceil(box.width), height: Math.ceil(box.height) },
-            { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight });
+            { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
+            this.gap);
         this.dialog.style.left = `${left}px`;
         this.dialog.style.top = `${top}px`;
     }

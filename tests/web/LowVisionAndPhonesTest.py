@@ -1,0 +1,225 @@
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The page for players with low vision and on phones: a contrast theme
+# (forced colours) keeps the stones and the focus frame; a system that asks
+# for more contrast gets a help text that has it; a phone's screen is filled
+# by the window, its points all one size and crisp, played by taps, the
+# result box clear of the five; the installed app's manifest and icons. Run
+# by PageTest.py.
+import json
+import sys
+
+from PIL import Image, ImageChops
+
+from PageTesting import RUN, PageCase, composed_board, start_browser
+from StartAndPicturesTest import place_stones
+
+WINDOW_WIDTH, WINDOW_HEIGHT = 334, 357
+CELL_SIZE = 19
+PICTURE_SCALES = [1, 1.5, 2, 3]
+
+
+def cell_box(cell, margin=0):
+    """The cell's square on the board picture at 100 %, `margin` pixels wider
+    each way."""
+    left, top = 5 + 22 * (cell % 15), 5 + 22 * (cell // 15)
+    return (left - margin, top - margin, left + CELL_SIZE + margin, top + CELL_SIZE + margin)
+
+
+def relative_luminance(rgb):
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(c) for c in rgb)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(one, other):
+    light, dark = sorted([relative_luminance(one), relative_luminance(other)], reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def rgb_of(css):
+    """(r, g, b) of a computed colour 'rgb(r, g, b)'."""
+    return tuple(int(part) for part in css[css.index('(') + 1:css.index(')')].split(',')[:3])
+
+
+class ForcedColours(PageCase):
+    """A contrast theme, as Windows turns it on: Chromium emulates it, Firefox
+    is started with its colours forced."""
+    own_browser = True
+    needs = ('contrast_theme',)
+
+    @classmethod
+    def start(cls):
+        return start_browser(RUN.page, cls.width, cls.height, contrast_theme=RUN.engine == 'firefox')
+
+    def setUp(self):
+        if self.page.offers(RUN.engine, 'media_emulation'):
+            self.page.emulate_media(forced_colors='active')
+        super().setUp()
+        self.assertTrue(self.page.script("return matchMedia('(forced-colors: active)').matches"))
+
+    def test_board_stones_and_the_focus_frame_stay(self):
+        page = self.page
+        stones = place_stones(self)
+        expected, _ = composed_board(stones)
+        self.assertIsNone(ImageChops.difference(page.screenshot(), expected).getbbox(),
+                          'the board or its stones differ from the window\'s pictures')
+        # The focus, moved by a key, is framed around its point, on all four
+        # sides.
+        page.script("document.querySelector('.cell[data-cell=\"60\"]').focus()")
+        page.keys('\ue014')  # Right
+        self.assertEqual(page.focused_cell(), 61)
+        box = cell_box(61, margin=3)
+        frame = ImageChops.difference(page.screenshot().crop(box), expected.crop(box)).getbbox()
+        self.assertIsNotNone(frame, 'no focus frame drawn')
+        self.assertGreaterEqual(frame[2] - frame[0], CELL_SIZE + 2)
+        self.assertGreaterEqual(frame[3] - frame[1], CELL_SIZE + 2)
+
+    def test_menus_show_their_highlight_in_system_colours(self):
+        page = self.page
+        page.element('#mnuGame').click()
+        page.keys('\ue015')  # Down
+        colours = page.script('''const item = document.querySelector('.menu-item.active');
+            const c = getComputedStyle(item);
+            const probe = document.createElement('div');
+            probe.style.color = 'Highlight';
+            document.body.append(probe);
+            const highlight = getComputedStyle(probe).color;
+            probe.remove();
+            return [c.backgroundColor, highlight, c.forcedColorAdjust];''')
+        self.assertEqual(colours[0], colours[1])
+        self.assertEqual(colours[2], 'none', 'the browser would put a backplate behind the item\'s text')
+
+
+class MoreContrast(PageCase):
+    """A system that asks for more contrast gets help text of at least
+    4.5 : 1; everyone else the window's own colours."""
+    needs = ('media_emulation',)
+
+    def tearDown(self):
+        self.page.emulate_media()
+
+    def help_colours(self):
+        return [rgb_of(colour) for colour in self.page.script('''const c = getComputedStyle(document.getElementById('help'));
+            return [c.color, c.backgroundColor];''')]
+
+    def test_the_help_text_has_the_contrast_asked_for(self):
+        page = self.page
+        self.assertEqual(self.help_colours(), [(0, 128, 0), (184, 199, 148)])
+        page.emulate_media(prefers_contrast='more')
+        page.open()
+        text, ground = self.help_colours()
+        self.assertEqual(ground, (184, 199, 148))
+        self.assertGreaterEqual(contrast(text, ground), 4.5, f'{text} on {ground}')
+
+
+class Phones(PageCase):
+    """Phones in Chromium's emulation, with touch, portrait and landscape:
+    the window fills the screen as far as it can, every point one whole
+    number of device pixels large, with the pictures drawn for that size;
+    taps play; the result box leaves the five in view."""
+    needs = ('device_emulation',)
+    screens = [(360, 640, 3), (640, 360, 3), (412, 915, 2.625), (915, 412, 2.625), (320, 320, 2)]
+    # Black's five down the middle column, white's stones beside it.
+    five = [112, 113, 127, 128, 142, 143, 157, 158, 172]
+
+    def setUp(self):
+        pass
+
+    def tearDown(self):
+        self.page.stop_emulating()
+
+    def layout(self):
+        return self.page.script('''const d = document.documentElement;
+            const w = document.getElementById('window').getBoundingClientRect();
+            const cells = [...document.querySelectorAll('.cell')].map((c) => c.getBoundingClientRect());
+            return { page: [d.clientWidth, d.clientHeight, d.scrollWidth, d.scrollHeight],
+                     window: [w.left, w.top, w.right, w.bottom],
+                     sizes: [...new Set(cells.map((r) => `${r.width.toFixed(3)} ${r.height.toFixed(3)}`))],
+                     cell: cells[0].width,
+                     board: document.querySelector('.board').currentSrc.split('/').pop() };''')
+
+    def test_the_window_fills_the_screen_with_every_point_alike_and_crisp(self):
+        page = self.page
+        for width, height, ratio in self.screens:
+            with self.subTest(screen=f'{width} x {height} at {ratio}'):
+                page.emulate(width, height, scale=ratio, mobile=True, touch=True)
+                page.open()
+                found = self.layout()
+                self.assertEqual(found['page'], [width, height, width, height], 'the page scrolls')
+                left, top, right, bottom = found['window']
+                self.assertTrue(left >= 0 and top >= 0 and right <= width and bottom <= height, found)
+                self.assertEqual(len(found['sizes']), 1, 'the points differ in size')
+                device_pixels = round(found['cell'] * ratio)
+                self.assertAlmostEqual(found['cell'] * ratio, device_pixels, places=2)
+                # A point one device pixel larger would not fit.
+                larger = (device_pixels + 1) / device_pixels
+                self.assertTrue(larger * (right - left) > width or larger * (bottom - top) > height, found)
+                scale = device_pixels / ratio / CELL_SIZE
+                picture = next((s for s in PICTURE_SCALES if s >= scale * ratio), PICTURE_SCALES[-1])
+                suffix = '' if picture == 1 else f'@{picture:g}x'
+                self.assertEqual(found['board'], f'board{suffix}.png')
+                print(f'\n  {width} x {height} at {ratio}: a point is {found["cell"]:.2f} CSS pixels,'
+                      f' {device_pixels} device pixels, {22 * scale:.2f} apart', file=sys.stderr)
+
+    def test_taps_play_and_the_box_leaves_the_five_in_view(self):
+        page = self.page
+        for width, height, ratio in self.screens[:4]:
+            with self.subTest(screen=f'{width} x {height}'):
+                page.emulate(width, height, scale=ratio, mobile=True, touch=True)
+                page.open()
+                for selector in ['#mnuEmulant', '#mnuHuman', '#mnuGame', '#mnuStart']:
+                    page.tap(selector)
+                for move, cell in enumerate(self.five):
+                    page.tap(f'.cell[data-cell="{cell}"]')
+                    self.assertEqual(page.stones()[cell], 'white' if move % 2 else 'black')
+                self.assertEqual(page.result(), '您赢了!')
+                self.assertTrue(page.script('''const s = document.querySelector('.cell.black');
+                    return getComputedStyle(s).backgroundImage.includes(
+                        document.querySelector('.board').currentSrc.split('/').pop().replace('board', 'black'));'''),
+                                'the stones are not the pictures of the board\'s scale')
+                clear = page.script('''const b = document.getElementById('result').getBoundingClientRect();
+                    const d = document.documentElement;
+                    const inside = b.left >= 0 && b.top >= 0 && b.right <= d.clientWidth && b.bottom <= d.clientHeight;
+                    const covered = arguments[0].filter((cell) => {
+                        const r = document.querySelector(`.cell[data-cell="${cell}"]`).getBoundingClientRect();
+                        return r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom;
+                    });
+                    return [inside, covered];''', self.five)
+                self.assertEqual(clear, [True, []])
+                page.tap('#result-ok')
+                self.assertIsNone(page.result())
+
+
+class InstalledApp(PageCase):
+    """What a platform installs: the manifest's id, icons opaque and one
+    for shaped masks with its content in the safe zone, the theme colour;
+    Chromium's own report is asked in the offline tests."""
+
+    def test_manifest_icons_and_theme_colour(self):
+        manifest = json.loads((RUN.page / 'manifest.json').read_text())
+        self.assertEqual(manifest['id'], './')
+        links = self.page.script('''const q = (s, a) => document.querySelector(s)?.getAttribute(a);
+            return [q('meta[name="theme-color"]', 'content'), q('link[rel="apple-touch-icon"]', 'href')];''')
+        self.assertEqual(links[0], manifest['theme_color'])
+        maskable = [icon for icon in manifest['icons'] if icon.get('purpose') == 'maskable']
+        self.assertEqual(len(maskable), 1)
+        for name, size in [(maskable[0]['src'], 512), (links[1], 180)]:
+            with self.subTest(icon=name):
+                icon = Image.open(RUN.page / name).convert('RGBA')
+                self.assertEqual(icon.size, (size, size))
+                self.assertEqual(icon.getchannel('A').getextrema(), (255, 255), 'not opaque')
+                # Everything but the ground lies inside the circle of 80 %
+                # that every mask keeps.
+                ground = icon.getpixel((0, 0))
+                pixels = icon.load()
+                radius = 0.4 * size
+                outside = [(x, y) for y in range(size) for x in range(size)
+                           if pixels[x, y] != ground
+                           and (x + 0.5 - size / 2) ** 2 + (y + 0.5 - size / 2) ** 2 > radius ** 2]
+                self.assertEqual(outside, [])
+                self.assertTrue(any(pixel != ground for pixel in icon.getdata()), 'an empty icon')
+                self.assertEqual('#%02x%02x%02x' % ground[:3], manifest['theme_color'])
