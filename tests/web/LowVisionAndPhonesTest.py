@@ -162,6 +162,10 @@ class Phones(PageCase):
                 picture = next((s for s in PICTURE_SCALES if s >= scale * ratio), PICTURE_SCALES[-1])
                 suffix = '' if picture == 1 else f'@{picture:g}x'
                 self.assertEqual(found['board'], f'board{suffix}.png')
+                # Pinch zoom stays allowed.
+                viewport = page.element('meta[name="viewport"]').get_attribute('content')
+                self.assertNotIn('user-scalable', viewport)
+                self.assertNotIn('maximum-scale', viewport)
                 print(f'\n  {width} x {height} at {ratio}: a point is {found["cell"]:.2f} CSS pixels,'
                       f' {device_pixels} device pixels, {22 * scale:.2f} apart', file=sys.stderr)
 
