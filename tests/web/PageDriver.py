@@ -155,7 +155,13 @@ class PageDriver:
             environment = dict(os.environ)
             os.environ['GDK_SCALE'] = str(scale)
             try:
-                return webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options)
+                # One connection kept open for every command: WebKitWebDriver
+                # never closes its end of a connection the client has closed,
+                # so with a connection for each command it soon holds more
+                # descriptors than an ordinary user may open (1024) and stops
+                # answering.
+                return webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options,
+                                           keep_alive=True)
             finally:
                 os.environ.clear()
                 os.environ.update(environment)
