@@ -45,7 +45,7 @@ dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" && status=
 for _ in $(seq 400); do
     running=""
     for stat in /proc/[0-9]*/stat; do
-        read -r _ name state _ <"$stat" 2>/dev/null || continue
+        read -r _ name state _ 2>/dev/null <"$stat" || continue
         if [ "$name" = "(Xvfb)" ] && [ "$state" != Z ]; then
             running=yes
         fi

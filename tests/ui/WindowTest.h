@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace corvella::testing {
@@ -20,9 +22,21 @@ namespace corvella::testing {
 // is met only when something is wrong.
 class WindowTest : public ::testing::Test {
 protected:
+    // A window manager that has just come up on a busy machine now and then
+    // never maps the first window it is asked to: the window is shown again,
+    // three times at most, and the test fails only when none is mapped.
     void SetUp() override {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 30000));
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            form.show();
+            if (QTest::qWaitForWindowExposed(&form, 30000)) {
+                return;
+            }
+            std::fprintf(stderr,
+                         "the window was not shown in 30 s (try %d of 3), showing it again\n",
+                         attempt);
+            form.hide();
+        }
+        FAIL() << "the window was never shown";
     }
 
     FixedRandom random{{0.5f}};
