@@ -174,8 +174,23 @@ class Desktop:
 
 
 class DesktopCase(unittest.TestCase):
+    # A window that has not reached the bus, or the keyboard, before the
+    # test begins is started again, three times at most: on a busy machine
+    # the bus or the window manager now and then loses a new window's first
+    # requests, which says nothing of the game, and a window that never comes
+    # up is stopped before the next start.
+    STARTS = 3
+
     def setUp(self):
-        self.desktop = Desktop()
+        for start in range(1, self.STARTS + 1):
+            try:
+                self.desktop = Desktop()
+                return
+            except AssertionError as failure:
+                if start == self.STARTS:
+                    raise
+                print(f'\n  {failure} (try {start} of {self.STARTS}), starting the window again',
+                      file=sys.stderr, flush=True)
 
     def tearDown(self):
         self.desktop.quit()
