@@ -189,7 +189,7 @@ void GameControl::closeResult() {
     const Telling telling(*this);
     resultShown_ = false;
     Ini();
-    announcement_.append(commandWords(MenuItem::mnuClear));
+    announcement_.append(ResultClosedWords);
 }
 
 } // namespace corvella

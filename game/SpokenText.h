@@ -32,10 +32,14 @@ inline constexpr std::string_view BlackPlayedWords = "黑方下在";
 inline constexpr std::string_view WhitePlayedWords = "白方下在";
 // A command is named by its menu caption: "开始，电脑下在第8行第8列",
 // "悔棋，拿走第8行第9列、第8行第8列", "恢复，您下在第8行第8列，电脑下在第8行第9列",
-// and "清盘" for the board cleared by Clear or when a result box closes.
+// and "清盘" for the board cleared by Clear.
 constexpr std::string_view commandWords(MenuItem item) {
     return commandWords(itemCaption(item));
 }
+// The board emptied as a result box closes. The settings stay locked until
+// Clear, so the words say so, and how to free them, rather than sound like
+// Clear.
+inline constexpr std::string_view ResultClosedWords = "本局结束，棋盘已清空；清盘后可设置先后、难度和对手";
 // What Take back did, after its name.
 inline constexpr std::string_view TakenAwayWords = "，拿走";
 // The help page hidden by the user, the page's own word for it.

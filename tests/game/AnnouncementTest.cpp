@@ -112,7 +112,7 @@ TEST(Announcement, TheLastStoneComesWithTheResult) {
     EXPECT_EQ(game.view.lastMoves, std::vector<std::string>{"黑方下在第1行第5列"});
     ASSERT_FALSE(heardBeforeResult.empty());
     EXPECT_EQ(heardBeforeResult.back(), "白方下在第3行第4列");
-    heardBeforeResult.push_back("清盘");
+    heardBeforeResult.push_back("本局结束，棋盘已清空；清盘后可设置先后、难度和对手");
     EXPECT_EQ(game.view.announcements, heardBeforeResult);
 }
 

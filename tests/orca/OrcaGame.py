@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
-from GameFacts import BOARD, MOVE, RESULTS  # noqa: E402
+from GameFacts import BOARD, MOVE, RESULT_CLOSED, RESULTS  # noqa: E402
 STONE_WORDS = {None: '空', 'you': '黑子', 'computer': '白子'}
 DIRECTIONS = (((0, 1), (1, 0), (1, 1), (1, -1)))
 
@@ -156,7 +156,7 @@ class OrcaGame:
         from_last_move = self.orca.mark
 
         self.step('Return')
-        self.hear('清盘', 'the board said to be cleared')
+        self.hear(re.escape(RESULT_CLOSED), 'the board said to be emptied, the settings still locked')
         if self.RESULT_SAID_ONCE:
             spoken = self.orca.spoken()[from_last_move:]
             results = [line for line in spoken if any(result in line for result in RESULTS)]

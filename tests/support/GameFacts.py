@@ -9,6 +9,9 @@ import re
 BOARD = 15
 CENTRE = BOARD * BOARD // 2
 RESULTS = ('您赢了!', '您输了!', '和棋')
+# What is said as the result box closes and empties the board: not Clear's
+# word, as the settings stay locked until Clear.
+RESULT_CLOSED = '本局结束，棋盘已清空；清盘后可设置先后、难度和对手'
 # A move as announced: who, then the row and column counted from 1.
 MOVE = re.compile(r'(您|电脑|黑方|白方)下在第(\d+)行第(\d+)列')
 # Black's five along the top row in a two-player game, white answering on

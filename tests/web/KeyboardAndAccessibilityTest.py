@@ -11,7 +11,7 @@ from pathlib import Path
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from GameFacts import CENTRE_FIVE
+from GameFacts import CENTRE_FIVE, RESULT_CLOSED
 from PageDriver import FIVE
 from PageTesting import PageCase
 
@@ -248,7 +248,7 @@ class Announcements(PageCase):
             replies += 1
         self.assertGreaterEqual(replies, 4)
         page.close_result()
-        page.wait(lambda _: self.announcement() == '清盘')
+        page.wait(lambda _: self.announcement() == RESULT_CLOSED)
 
     def test_take_back_and_restore_name_the_cells(self):
         page = self.page

@@ -127,8 +127,11 @@ function testTwoPlayerFiveWaitsForTheBox() {
         assert.equal(control.resultShown(), false);
         assert.equal(control.moveCount(), 0);
         assert.equal(stones(state), 0);
-        assert.equal(state.announcements.at(-1), '清盘');
+        // Not Clear's word: the settings stay locked until Clear, and the
+        // words say so.
+        assert.equal(state.announcements.at(-1), '本局结束，棋盘已清空；清盘后可设置先后、难度和对手');
         assert.equal(state.enabled.get(corvella.MenuItem.mnuStart), true);
+        assert.equal(state.enabled.get(corvella.MenuItem.mnuAfter), false);
     });
 }
 
