@@ -39,7 +39,8 @@ constexpr std::string_view commandWords(MenuItem item) {
 // The board emptied as a result box closes. The settings stay locked until
 // Clear, so the words say so, and how to free them, rather than sound like
 // Clear.
-inline constexpr std::string_view ResultClosedWords = "本局结束，棋盘已清空；清盘后可设置先后、难度和对手";
+inline constexpr std::string_view ResultClosedWords =
+    "本局结束，棋盘已清空；清盘后可设置先后、难度和对手";
 // What Take back did, after its name.
 inline constexpr std::string_view TakenAwayWords = "，拿走";
 // The help page hidden by the user, the page's own word for it.
