@@ -13,50 +13,67 @@ void GameControl::mnuFirst_Click() {
     if (!commandAvailable(MenuItem::mnuFirst)) {
         return;
     }
+    const Telling telling(*this);
     state_.PlayerFirst = 1;
     view_.setMenuChecked(MenuItem::mnuAfter, false);
     view_.setMenuChecked(MenuItem::mnuFirst, true);
+    tellChosen(MenuItem::mnuFirst);
 }
 
 void GameControl::mnuAfter_Click() {
     if (!commandAvailable(MenuItem::mnuAfter)) {
         return;
     }
+    const Telling telling(*this);
     state_.PlayerFirst = 0;
     view_.setMenuChecked(MenuItem::mnuAfter, true);
     view_.setMenuChecked(MenuItem::mnuFirst, false);
+    tellChosen(MenuItem::mnuAfter);
 }
 
 void GameControl::mnuLower_Click() {
     if (!commandAvailable(MenuItem::mnuLower)) {
         return;
     }
+    const Telling telling(*this);
     view_.setMenuChecked(MenuItem::mnuLower, true);
     view_.setMenuChecked(MenuItem::mnuHigher, false);
+    tellChosen(MenuItem::mnuLower);
 }
 
 void GameControl::mnuHigher_Click() {
     if (!commandAvailable(MenuItem::mnuHigher)) {
         return;
     }
+    const Telling telling(*this);
     view_.setMenuChecked(MenuItem::mnuLower, false);
     view_.setMenuChecked(MenuItem::mnuHigher, true);
+    tellChosen(MenuItem::mnuHigher);
 }
 
 void GameControl::mnuComputer_Click() {
     if (!commandAvailable(MenuItem::mnuComputer)) {
         return;
     }
+    const Telling telling(*this);
     view_.setMenuChecked(MenuItem::mnuComputer, true);
     view_.setMenuChecked(MenuItem::mnuHuman, false);
+    tellChosen(MenuItem::mnuComputer);
 }
 
 void GameControl::mnuHuman_Click() {
     if (!commandAvailable(MenuItem::mnuHuman)) {
         return;
     }
+    const Telling telling(*this);
     view_.setMenuChecked(MenuItem::mnuHuman, true);
     view_.setMenuChecked(MenuItem::mnuComputer, false);
+    tellChosen(MenuItem::mnuHuman);
+}
+
+void GameControl::tellChosen(MenuItem item) {
+    announcement_.append(commandWords(item));
+    announcement_.append(ChosenWords);
 }
 
 } // namespace corvella

@@ -18,10 +18,12 @@
 #include "WindowText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QTimer>
 
 namespace corvella {
 namespace {
@@ -245,8 +247,16 @@ void BoardForm::moveFocus(Cell point) {
     next->setFocus(Qt::OtherFocusReason);
 }
 
+// A command chosen in a menu tells what it did while the menu is still the
+// active popup, and Orca says nothing of a notification sent then: the words
+// are sent once the menu has closed.
 void BoardForm::announce(std::string_view text) {
-    announcer_->announce(qStringOf(text));
+    const QString words = qStringOf(text);
+    if (QApplication::activePopupWidget() != nullptr) {
+        QTimer::singleShot(0, this, [this, words] { announcer_->announce(words); });
+        return;
+    }
+    announcer_->announce(words);
 }
 
 // Once the box has closed and the game has cleared the board, the board has

@@ -74,7 +74,26 @@ TEST(Announcement, AgainstTheComputerEachCommandIsOneTextNamingItsCells) {
 TEST(Announcement, TheComputersOpeningStoneIsAnnouncedAtStart) {
     TestGame game({.secondHand = true});
     game.start();
-    EXPECT_EQ(game.view.announcements, std::vector<std::string>{"开始，电脑下在第8行第8列"});
+    EXPECT_EQ(game.view.announcements,
+              (std::vector<std::string>{"后手，已选中", "开始，电脑下在第8行第8列"}));
+}
+
+// A settings item chosen is confirmed by its name, since its menu has
+// closed; one chosen again is confirmed again.
+TEST(Announcement, EachSettingChosenIsConfirmedByName) {
+    TestGame game;
+    game.control.mnuAfter_Click();
+    game.control.mnuFirst_Click();
+    game.control.mnuHigher_Click();
+    game.control.mnuLower_Click();
+    game.control.mnuHuman_Click();
+    game.control.mnuComputer_Click();
+    game.control.mnuComputer_Click();
+
+    EXPECT_EQ(
+        game.view.announcements,
+        (std::vector<std::string>{"后手，已选中", "先手，已选中", "高级，已选中", "初级，已选中",
+                                  "棋手，已选中", "电脑，已选中", "电脑，已选中"}));
 }
 
 TEST(Announcement, BetweenTwoHumansNamesEachStonesColour) {
@@ -86,11 +105,9 @@ TEST(Announcement, BetweenTwoHumansNamesEachStonesColour) {
     game.control.mnuComeback_Click();
 
     const std::vector<std::string> expected = {
-        "开始",
-        "黑方下在第1行第1列",
-        "白方下在第2行第2列",
-        "悔棋，拿走第2行第2列",
-        "恢复，白方下在第2行第2列",
+        "棋手，已选中",         "开始",
+        "黑方下在第1行第1列",   "白方下在第2行第2列",
+        "悔棋，拿走第2行第2列", "恢复，白方下在第2行第2列",
     };
     EXPECT_EQ(game.view.announcements, expected);
 }

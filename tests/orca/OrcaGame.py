@@ -43,12 +43,20 @@ class OrcaGame:
         self.board = {}
         self.focus = 7 * BOARD + 7
         self.started = False
+        self.focus_mode = False
 
     def keys(self, *keys):
         raise NotImplementedError
 
     def read_the_menus(self):
         """Checks what the reader says of the menus' items, before Start."""
+
+    def leave_reading_mode(self):
+        """Waits, the first time a menu opens, for the reader to leave its
+        reading mode, if it has one; it stays out of it from then on."""
+        if self.FOCUS_MODE and not self.focus_mode:
+            self.hear(self.FOCUS_MODE, 'the reader handing the keys to the menu')
+            self.focus_mode = True
 
     def step(self, *keys):
         """Presses the keys; what Orca says from then on is the step's."""
@@ -111,11 +119,18 @@ class OrcaGame:
         if self.TABS_TO_BOARD == 0:
             self.hear_point(self.focus, 'the centre point, taking no stone before Start')
         self.read_the_menus()
+        # A settings item chosen by its letter is confirmed by name; the
+        # first hand is chosen back for the game.
+        for menu_key, item_key, words in (('alt+o', 'a', '后手，已选中'), ('alt+o', 'f', '先手，已选中')):
+            self.step(menu_key)
+            self.hear(r'先手\(F\)', 'the first item of the Order menu')
+            self.leave_reading_mode()
+            self.step(item_key)
+            self.hear(re.escape(words), f'the choice of {words[:2]} confirmed')
 
         self.step('alt+g')
         self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
-        if self.FOCUS_MODE:
-            self.hear(self.FOCUS_MODE, 'the reader handing the keys to the menu')
+        self.leave_reading_mode()
         self.started = True
         self.step('s')
         self.hear(r'开始(?!\()', 'the game said to have started')

@@ -112,10 +112,11 @@ function testTwoPlayerFiveWaitsForTheBox() {
         // The module's words reach the page whole, in UTF-8; the winning
         // stone comes with the result, not as an announcement.
         assert.deepEqual(state.lastMoves, ['黑方下在第1行第5列']);
-        assert.equal(state.announcements.length, 9);
-        assert.equal(state.announcements[0], '开始');
-        assert.equal(state.announcements[2], '白方下在第2行第1列');
-        assert.equal(state.announcements[8], '白方下在第2行第4列');
+        assert.equal(state.announcements.length, 10);
+        assert.equal(state.announcements[0], '棋手，已选中');
+        assert.equal(state.announcements[1], '开始');
+        assert.equal(state.announcements[3], '白方下在第2行第1列');
+        assert.equal(state.announcements[9], '白方下在第2行第4列');
         assert.equal(corvella.helpHiddenWords, '帮助已隐藏');
         assert.ok(corvella.spokenHelp().startsWith('游戏帮助\n●游戏规则'));
         assert.equal(corvella.cellName(224, corvella.StonePicture.White), '第15行第15列 白子');
