@@ -52,6 +52,10 @@ class Desktop(OrcaGame):
             self.hear(title, 'back on the menu bar')
             self.step('Escape')
             self.hear_point(self.focus, 'the focus back on the board')
+        # Tab keeps the focus on the board's one stop, and says where it is.
+        row, column = divmod(self.focus, 15)
+        self.step('Tab')
+        self.hear(rf'^notification 第{row + 1}行第{column + 1}列 空\.?$', 'the point that keeps the focus on Tab')
 
 
 class FirstGameByEar(unittest.TestCase):
