@@ -79,8 +79,9 @@ private:
     void restoreStone(int cell, int side);
     // Adds "who placed a stone where" to the command's announcement.
     void tellMove(int side, Cell cell);
-    // Tells the settings item chosen, "后手，已选中": the menu that showed it
-    // has closed, and the board that takes the focus back says nothing of it.
+    // Tells the settings item chosen, "后手，已选中", at once, as the last step
+    // of its command: the menu that showed it has closed, and the board that
+    // takes the focus back says nothing of it.
     void tellChosen(MenuItem item);
     // Passes the command's announcement to the view, once per command, so
     // that a stone and the computer's reply are heard together.

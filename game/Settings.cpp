@@ -13,7 +13,6 @@ void GameControl::mnuFirst_Click() {
     if (!commandAvailable(MenuItem::mnuFirst)) {
         return;
     }
-    const Telling telling(*this);
     state_.PlayerFirst = 1;
     view_.setMenuChecked(MenuItem::mnuAfter, false);
     view_.setMenuChecked(MenuItem::mnuFirst, true);
@@ -24,7 +23,6 @@ void GameControl::mnuAfter_Click() {
     if (!commandAvailable(MenuItem::mnuAfter)) {
         return;
     }
-    const Telling telling(*this);
     state_.PlayerFirst = 0;
     view_.setMenuChecked(MenuItem::mnuAfter, true);
     view_.setMenuChecked(MenuItem::mnuFirst, false);
@@ -35,7 +33,6 @@ void GameControl::mnuLower_Click() {
     if (!commandAvailable(MenuItem::mnuLower)) {
         return;
     }
-    const Telling telling(*this);
     view_.setMenuChecked(MenuItem::mnuLower, true);
     view_.setMenuChecked(MenuItem::mnuHigher, false);
     tellChosen(MenuItem::mnuLower);
@@ -45,7 +42,6 @@ void GameControl::mnuHigher_Click() {
     if (!commandAvailable(MenuItem::mnuHigher)) {
         return;
     }
-    const Telling telling(*this);
     view_.setMenuChecked(MenuItem::mnuLower, false);
     view_.setMenuChecked(MenuItem::mnuHigher, true);
     tellChosen(MenuItem::mnuHigher);
@@ -55,7 +51,6 @@ void GameControl::mnuComputer_Click() {
     if (!commandAvailable(MenuItem::mnuComputer)) {
         return;
     }
-    const Telling telling(*this);
     view_.setMenuChecked(MenuItem::mnuComputer, true);
     view_.setMenuChecked(MenuItem::mnuHuman, false);
     tellChosen(MenuItem::mnuComputer);
@@ -65,13 +60,13 @@ void GameControl::mnuHuman_Click() {
     if (!commandAvailable(MenuItem::mnuHuman)) {
         return;
     }
-    const Telling telling(*this);
     view_.setMenuChecked(MenuItem::mnuHuman, true);
     view_.setMenuChecked(MenuItem::mnuComputer, false);
     tellChosen(MenuItem::mnuHuman);
 }
 
 void GameControl::tellChosen(MenuItem item) {
+    const Telling telling(*this);
     announcement_.append(commandWords(item));
     announcement_.append(ChosenWords);
 }

@@ -247,9 +247,6 @@ void BoardForm::moveFocus(Cell point) {
     next->setFocus(Qt::OtherFocusReason);
 }
 
-// A command chosen in a menu tells what it did while the menu is still the
-// active popup, and Orca says nothing of a notification sent then: the words
-// are sent once the menu has closed.
 // The board is the window's one tab stop: Tab leaves the focus where it is,
 // and a screen reader, which hears of no focus change, would say nothing.
 // The point that keeps the focus is said instead.
@@ -263,6 +260,9 @@ bool BoardForm::focusNextPrevChild(bool next) {
     return handled;
 }
 
+// A command chosen in a menu tells what it did while the menu is still the
+// active popup, and Orca says nothing of a notification sent then: the words
+// are sent once the menu has closed.
 void BoardForm::announce(std::string_view text) {
     const QString words = qStringOf(text);
     if (QApplication::activePopupWidget() != nullptr) {

@@ -17,6 +17,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'ui'))
 import DesktopAccessTest  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
+from GameFacts import BOARD  # noqa: E402
 
 
 class Desktop(OrcaGame):
@@ -53,7 +54,7 @@ class Desktop(OrcaGame):
             self.step('Escape')
             self.hear_point(self.focus, 'the focus back on the board')
         # Tab keeps the focus on the board's one stop, and says where it is.
-        row, column = divmod(self.focus, 15)
+        row, column = divmod(self.focus, BOARD)
         self.step('Tab')
         self.hear(rf'^notification 第{row + 1}行第{column + 1}列 空\.?$', 'the point that keeps the focus on Tab')
 

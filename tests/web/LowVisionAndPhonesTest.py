@@ -12,10 +12,9 @@ import sys
 
 from PIL import Image, ImageChops
 
-from PageTesting import RUN, PageCase, composed_board, start_browser
+from PageTesting import RUN, PageCase, cell_corner, composed_board, start_browser
 from StartAndPicturesTest import place_stones
 
-WINDOW_WIDTH, WINDOW_HEIGHT = 334, 357
 CELL_SIZE = 19
 PICTURE_SCALES = [1, 1.5, 2, 3]
 
@@ -23,7 +22,7 @@ PICTURE_SCALES = [1, 1.5, 2, 3]
 def cell_box(cell, margin=0):
     """The cell's square on the board picture at 100 %, `margin` pixels wider
     each way."""
-    left, top = 5 + 22 * (cell % 15), 5 + 22 * (cell // 15)
+    left, top = cell_corner(cell)
     return (left - margin, top - margin, left + CELL_SIZE + margin, top + CELL_SIZE + margin)
 
 

@@ -114,6 +114,11 @@ class PageCase(unittest.TestCase):
             self.assertEqual(self.page.item_enabled(name), enabled, name)
 
 
+def cell_corner(cell):
+    """The top-left corner of the cell's square on the board picture at 100 %."""
+    return 5 + 22 * (cell % 15), 5 + 22 * (cell // 15)
+
+
 def composed_board(stones, suffix='', scale=1):
     """The window's board picture with its stone pictures on the cells, and
     a mask of the pixels where a stone is partly transparent."""
@@ -124,7 +129,7 @@ def composed_board(stones, suffix='', scale=1):
     for cell, stone in enumerate(stones):
         if stone:
             picture = pictures[stone]
-            place = (((cell % 15) * 22 + 5) * scale, ((cell // 15) * 22 + 5) * scale)
+            place = tuple(corner * scale for corner in cell_corner(cell))
             board.alpha_composite(picture, place)
             alpha = picture.getchannel('A')
             edges.paste(alpha.point(lambda a: 255 if 0 < a < 255 else 0).convert('1'), place,

@@ -14,10 +14,10 @@ function overlap(a, b) {
 }
 
 // Where a box of `size` stands `gap` pixels from `area` within a viewport of
-// `viewport` (both sizes {width, height}), as {left, top} in whole pixels: beside the
-// area with the tops aligned where it fits, right or else left of it as a
-// desktop places it, else below it, else inside the viewport where it covers
-// as little of the area as it can. The box is always wholly inside the
+// `viewport` (both sizes {width, height}), as {left, top} in whole pixels:
+// beside the area with the tops aligned where it fits, right or else left of
+// it as a desktop places it, else below it, else inside the viewport where it
+// covers as little of the area as it can. The box is always wholly inside the
 // viewport when it fits in it.
 export function resultBoxPosition(area, size, viewport, gap) {
     const inside = (left, top) => ({
