@@ -47,6 +47,9 @@ inline constexpr std::string_view ChosenWords = "，已选中";
 inline constexpr std::string_view TakenAwayWords = "，拿走";
 // The help page hidden by the user, the page's own word for it.
 inline constexpr std::string_view HelpHiddenWords = "帮助已隐藏";
+// Between what a command said and the point that has the focus once the
+// command has given it back to the board: "开始，第8行第8列 空".
+inline constexpr std::string_view PointAfterWordsSeparator = "，";
 // Between the moves of one announcement, and between the cells taken back.
 inline constexpr std::string_view MoveSeparator = "，";
 inline constexpr std::string_view CellSeparator = "、";

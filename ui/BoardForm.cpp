@@ -118,6 +118,11 @@ BoardForm::BoardForm(RandomSource* random)
     announcer_ = new Announcer(boardArea_);
     lblHelp_->raise();
     game_.Ini();
+    QAccessible::installActivationObserver(this);
+}
+
+BoardForm::~BoardForm() {
+    QAccessible::removeActivationObserver(this);
 }
 
 // The pictures drawn for the display's scale; the cells keep pointing at
@@ -134,18 +139,34 @@ void BoardForm::loadPictures() {
     }
 }
 
-// The help page that covers the board at start-up is read once the window
-// is first active, when a screen reader has turned to it.
 bool BoardForm::event(QEvent* event) {
     if (event->type() == QEvent::ScreenChangeInternal) {
         loadPictures();
     }
     const bool result = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate && !helpRead_ && lblHelp_->isVisible()) {
+    if (event->type() == QEvent::WindowActivate) {
+        readHelpAtStartUp();
+    }
+    return result;
+}
+
+// The help page is read once the window is first active, when a screen
+// reader has turned to it, and the screen reader is heard: a window started
+// while one runs learns so from the desktop's bus only after it has shown,
+// on a busy machine after it is active, and words sent before go nowhere.
+void BoardForm::readHelpAtStartUp() {
+    if (!helpRead_ && QAccessible::isActive() && isActiveWindow() && lblHelp_->isVisible()) {
         helpRead_ = true;
         announce(spokenHelp());
     }
-    return result;
+}
+
+// The bridge to the screen reader has just come up; it is whole once the
+// event that brought it has been handled.
+void BoardForm::accessibilityActiveChanged(bool active) {
+    if (active) {
+        QTimer::singleShot(0, this, [this] { readHelpAtStartUp(); });
+    }
 }
 
 const QPixmap& BoardForm::stonePicture(StonePicture picture) const {
@@ -197,8 +218,16 @@ void BoardForm::hideHelp() {
     lblHelp_->hide();
 }
 
+// A screen reader says where a focus that moves went; a focus that stays on
+// the board, as after Help from the menu, is said with the words.
 void BoardForm::hideHelpForUser() {
+    const bool focusStays = boardTabStop()->hasFocus();
     hideHelp();
+    if (focusStays) {
+        announcer_->announce(qStringOf(HelpHiddenWords) + qStringOf(PointAfterWordsSeparator) +
+                             boardTabStop()->accessibleName());
+        return;
+    }
     announce(HelpHiddenWords);
 }
 

@@ -9,6 +9,7 @@
 #include "GameControl.h"
 #include "KeyRules.h"
 
+#include <QAccessible>
 #include <QMainWindow>
 #include <QPixmap>
 
@@ -28,11 +29,14 @@ class HelpPage;
 // help page over everything, and the menu bar whose check marks hold the
 // settings. It owns the one game and forwards every click and menu command
 // to it; the game draws through the BoardView operations below.
-class BoardForm : public QMainWindow, public BoardView {
+class BoardForm : public QMainWindow, public BoardView, private QAccessible::ActivationObserver {
 public:
     // `random` serves the computer's opening stone; by default one seeded
     // from the clock.
     explicit BoardForm(RandomSource* random = nullptr);
+    ~BoardForm() override;
+    BoardForm(const BoardForm&) = delete;
+    BoardForm& operator=(const BoardForm&) = delete;
 
     const GameControl& game() const { return game_; }
     CellWidget* cell(int index) const { return cells_[static_cast<std::size_t>(index)]; }
@@ -61,6 +65,10 @@ private:
     void createMenus();
     void loadPictures();
     void munHelp_Click();
+    void accessibilityActiveChanged(bool active) override;
+    // Reads the help page that covers the board at start-up, once, when a
+    // screen reader can hear it.
+    void readHelpAtStartUp();
     // Hides the help page at the user's click or key, and says so.
     void hideHelpForUser();
     // The board's one place in the tab order.

@@ -262,6 +262,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::constant("resultButton", std::string(ResultButton));
     emscripten::constant("boardName", std::string(BoardName));
     emscripten::constant("helpHiddenWords", std::string(HelpHiddenWords));
+    emscripten::constant("pointAfterWordsSeparator", std::string(PointAfterWordsSeparator));
 }
 
 } // namespace corvella

@@ -27,7 +27,8 @@ class Desktop(OrcaGame):
     UNAVAILABLE = ' grayed'
 
     def __init__(self, orca):
-        self.window = DesktopAccessTest.Desktop()
+        # Started as a user starts it, with Orca already running.
+        self.window = DesktopAccessTest.Desktop(always_on=False)
         super().__init__(orca, self.window.pump)
 
     def quit(self):

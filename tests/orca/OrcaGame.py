@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A first game against the computer by keys alone, checked against what
 the Orca screen reader spoke, the same in every front end: the help page
-read and hidden, Alt+G then S, Tab to the board, the arrows, Space until a
-result, and the box closed."""
+read once and hidden, a settings item chosen and confirmed, Alt+G then S,
+the arrows, Space until a result, the result said once and the box closed,
+and the help page from the menu read once and hidden, each command with
+the point that has the focus."""
 
 import re
 import sys
@@ -16,26 +18,22 @@ DIRECTIONS = (((0, 1), (1, 0), (1, 1), (1, -1)))
 
 
 class OrcaGame:
-    """A front end played by ear. A subclass gives `keys(*keys)`, POINT,
-    UNAVAILABLE and TABS_TO_BOARD."""
+    """A front end played by ear. A subclass gives `keys(*keys)`, POINT and
+    UNAVAILABLE."""
 
     # A focused point as Orca says it, from row, column, holds (空, 黑子 or
     # 白子) and unavailable, which is UNAVAILABLE for a point that takes no
     # stone and empty for one that does.
     POINT = None
     UNAVAILABLE = None
-    # How many Tabs take the focus from where Start leaves it to the board;
-    # none when hiding the help page leaves the focus on the board.
-    TABS_TO_BOARD = 0
-    # Whether the result is heard once; a browser may send the box both as
-    # the focus's place and as an alert.
-    RESULT_SAID_ONCE = True
-    # What the reader says when it leaves its reading mode for a menu, if it
-    # has one: a key typed before goes to the reader.
+    # What the reader says when it leaves its reading mode for the board, as
+    # the help page goes, if it has one: a key typed before goes to the
+    # reader.
     FOCUS_MODE = None
-    # Whether the reader reads the point that has the focus again once the
-    # result box has closed.
-    POINT_AFTER_RESULT = True
+    # Whether a menu command that gives the board the focus back says the
+    # point in one line after its words; otherwise the reader says the
+    # point itself.
+    POINT_WITH_WORDS = False
 
     def __init__(self, orca, pump=None):
         self.orca = orca
@@ -43,20 +41,12 @@ class OrcaGame:
         self.board = {}
         self.focus = 7 * BOARD + 7
         self.started = False
-        self.focus_mode = False
 
     def keys(self, *keys):
         raise NotImplementedError
 
     def read_the_menus(self):
         """Checks what the reader says of the menus' items, before Start."""
-
-    def leave_reading_mode(self):
-        """Waits, the first time a menu opens, for the reader to leave its
-        reading mode, if it has one; it stays out of it from then on."""
-        if self.FOCUS_MODE and not self.focus_mode:
-            self.hear(self.FOCUS_MODE, 'the reader handing the keys to the menu')
-            self.focus_mode = True
 
     def step(self, *keys):
         """Presses the keys; what Orca says from then on is the step's."""
@@ -77,6 +67,24 @@ class OrcaGame:
         said = self.POINT.format(row=row + 1, column=column + 1, holds=STONE_WORDS[self.board.get(cell)],
                                  unavailable='' if available else self.UNAVAILABLE)
         return self.hear('^' + re.escape(said) + r'\.?$', f'{what}: "{said}"')
+
+    def point_name(self, cell):
+        row, column = divmod(cell, BOARD)
+        return f'第{row + 1}行第{column + 1}列 {STONE_WORDS[self.board.get(cell)]}'
+
+    def hear_command(self, words, what):
+        """Waits for what a menu command said and for the point that has
+        the focus back, once each."""
+        if self.POINT_WITH_WORDS:
+            told = f'{words}，{self.point_name(self.focus)}'
+            self.hear(r'^(notification )?' + re.escape(told) + r'\.?$', f'{what}, then the point: "{told}"')
+        else:
+            self.hear(r'^(notification )?' + re.escape(words) + r'\.?$', f'{what}: "{words}"')
+            self.hear_point(self.focus, f'the point that has the focus after {what}')
+
+    def said_once(self, test, pattern, spoken, what):
+        test.assertEqual(len([line for line in spoken if re.search(pattern, line)]), 1,
+                         f'{what}, said once:\n' + '\n'.join(spoken))
 
     def arrow(self, key, step):
         row, column = divmod(self.focus, BOARD)
@@ -116,30 +124,27 @@ class OrcaGame:
         self.hear('●本页面单击后隐藏', 'the help page read to its end')
         self.step('Escape')
         self.hear('帮助已隐藏', 'the help page said to be hidden')
-        if self.TABS_TO_BOARD == 0:
-            self.hear_point(self.focus, 'the centre point, taking no stone before Start')
+        self.said_once(test, '●本页面单击后隐藏', self.orca.spoken(), 'the help page at start-up')
+        self.hear_point(self.focus, 'the centre point, taking no stone before Start')
+        if self.FOCUS_MODE:
+            self.hear(self.FOCUS_MODE, 'the reader handing the keys to the board')
         self.read_the_menus()
         # A settings item chosen by its letter is confirmed by name; the
         # first hand is chosen back for the game.
         for menu_key, item_key, words in (('alt+o', 'a', '后手，已选中'), ('alt+o', 'f', '先手，已选中')):
             self.step(menu_key)
             self.hear(r'先手\(F\)', 'the first item of the Order menu')
-            self.leave_reading_mode()
             self.step(item_key)
-            self.hear(re.escape(words), f'the choice of {words[:2]} confirmed')
+            if self.POINT_WITH_WORDS:
+                self.hear_command(words, f'the choice of {words[:2]} confirmed')
+            else:
+                self.hear(re.escape(words), f'the choice of {words[:2]} confirmed')
 
         self.step('alt+g')
         self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
-        self.leave_reading_mode()
         self.started = True
         self.step('s')
-        self.hear(r'开始(?!\()', 'the game said to have started')
-        if self.TABS_TO_BOARD == 0:
-            self.hear_point(self.focus, 'the centre point, where the focus went when the help page went')
-        for _ in range(self.TABS_TO_BOARD):
-            self.step('Tab')
-        if self.TABS_TO_BOARD:
-            self.hear_point(self.focus, 'the centre point reached by Tab')
+        self.hear_command('开始', 'the game said to have started')
         for key, step in (('Up', (-1, 0)), ('Down', (1, 0)), ('Left', (0, -1)), ('Right', (0, 1))):
             self.arrow(key, step)
 
@@ -172,11 +177,22 @@ class OrcaGame:
 
         self.step('Return')
         self.hear(re.escape(RESULT_CLOSED), 'the board said to be emptied, the settings still locked')
-        if self.RESULT_SAID_ONCE:
-            spoken = self.orca.spoken()[from_last_move:]
-            results = [line for line in spoken if any(result in line for result in RESULTS)]
-            test.assertEqual(len(results), 1, 'the result said once:\n' + '\n'.join(spoken))
+        self.said_once(test, '|'.join(RESULTS), self.orca.spoken()[from_last_move:], 'the result')
         self.board.clear()
         self.started = False
-        if self.POINT_AFTER_RESULT:
-            self.hear_point(self.focus, 'the point last played, the focus back on the cleared board')
+        self.hear_point(self.focus, 'the point last played, the focus back on the cleared board')
+
+        # The help page from the menu is read whole, once, and hiding it
+        # again says the point, where the focus stayed under it.
+        self.step('alt+g')
+        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        self.step('Down')
+        self.hear(r'清盘\(E\)', 'Clear, the second item')
+        self.step('Down')
+        self.hear(r'帮助\(P\)', 'Help, the third item')
+        self.step('Return')
+        self.hear('●本页面单击后隐藏', 'the help page read to its end from the menu')
+        self.said_once(test, '●本页面单击后隐藏', self.spoken_since_step(), 'the help page from the menu')
+        self.step('Escape')
+        told = f'帮助已隐藏，{self.point_name(self.focus)}'
+        self.hear(r'^(notification )?' + re.escape(told) + r'\.?$', f'the help page hidden over the board: "{told}"')

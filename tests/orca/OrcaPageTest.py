@@ -52,14 +52,14 @@ FIREFOX_PREFERENCES = {
 
 class Browser(OrcaGame):
     """The page in a browser window of its own. The points are grid cells,
-    which take the reader into focus mode. Start leaves the focus with the
-    document, as it was, and Tab goes on from the menu it was chosen in:
-    to the board."""
+    which take the reader into focus mode. Orca says nothing of a focus
+    that comes back from a menu item that has gone with its menu, so the
+    page says the point with the command's words."""
     POINT = '第{row}行第{column}列 {holds}{unavailable}'
     # A grid cell's unavailable state goes unsaid in focus mode.
     UNAVAILABLE = ''
-    TABS_TO_BOARD = 1
     FOCUS_MODE = '^Focus mode$'
+    POINT_WITH_WORDS = True
 
     def __init__(self, orca, engine):
         self.server = PageServer(PAGE, error_hook=False)
@@ -76,13 +76,6 @@ class Browser(OrcaGame):
         address = self.server.address + '/'
         environment = dict(os.environ)
         if engine == 'chromium':
-            # Chromium sends the result box as an alert too, which Orca
-            # reads out again after the button that has the focus; as a
-            # plain dialog Orca does not read the box at all.
-            self.RESULT_SAID_ONCE = False
-            # Once the alert has gone, Orca takes the board, which has the
-            # focus again, to be outside the page, and says nothing of it.
-            self.POINT_AFTER_RESULT = False
             # The page's language is not the browser's: a prompt to
             # translate it would come between the user and the page.
             Path(self.profile, 'Default').mkdir()

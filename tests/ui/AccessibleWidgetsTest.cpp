@@ -163,8 +163,37 @@ TEST_F(AccessibleWidgets, EachAnnouncementIsSentAsTheAnnouncersShowEvent) {
     EXPECT_TRUE(shownNotifications[1].startsWith(QStringLiteral("您下在第8行第8列，电脑下在第")));
     EXPECT_TRUE(shownNotifications[2].startsWith(QStringLiteral("悔棋，拿走")));
     EXPECT_EQ(shownNotifications[3], QString::fromStdString(spokenHelp()));
-    EXPECT_EQ(shownNotifications[4], QStringLiteral("帮助已隐藏"));
+    // The focus stayed on the board under the help page, so the point
+    // that has it is said with the words.
+    EXPECT_EQ(shownNotifications[4], QStringLiteral("帮助已隐藏，第8行第8列 空"));
     EXPECT_EQ(shownNotifications[5], QStringLiteral("清盘"));
+}
+
+// A window started while a screen reader runs learns so from the desktop's
+// bus only after it has shown, and may already be active by then: the help
+// page is read when the screen reader is heard, and once.
+TEST_F(AccessibleWidgets, TheHelpPageIsReadOnceWhenAScreenReaderIsHeardAfterTheWindowIsActive) {
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    const bool wasActive = QAccessible::isActive();
+    platform->setActive(false);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 30000));
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler(recordShownNotifications);
+    shownNotifications.clear();
+
+    platform->setActive(true);
+    const QString help = QString::fromStdString(spokenHelp());
+    const bool heard = QTest::qWaitFor([&] { return !shownNotifications.empty(); });
+    platform->setActive(false);
+    platform->setActive(true);
+    QCoreApplication::processEvents();
+    QAccessible::installUpdateHandler(previous);
+    platform->setActive(wasActive);
+
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(shownNotifications, std::vector<QString>{help});
 }
 
 // The same words said again are sent again: Clear chosen twice, Help while

@@ -50,14 +50,19 @@ class Desktop:
     """The running window on the accessibility bus, with the announcements
     it makes, in order."""
 
-    def __init__(self):
+    # `always_on` turns the window's accessibility on whether or not a screen
+    # reader runs; without it the window waits to hear of one on the bus, as
+    # a user's does.
+    def __init__(self, always_on=True):
         self.announcements = []
         self.alerts = []
         self.listener = self.hear
         pyatspi.Registry.registerEventListener(self.listener, 'object:property-change:accessible-name',
                                                'object:state-changed:showing', 'window:activate')
-        self.process = subprocess.Popen([str(CORVELLA)],
-                                        env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'))
+        environment = dict(os.environ)
+        if always_on:
+            environment['QT_LINUX_ACCESSIBILITY_ALWAYS_ON'] = '1'
+        self.process = subprocess.Popen([str(CORVELLA)], env=environment)
         # A window that never comes up is stopped here, so that the next
         # test starts from a clean desktop.
         try:

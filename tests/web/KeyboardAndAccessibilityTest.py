@@ -122,9 +122,8 @@ class KeyboardOnly(PageCase):
 
     def test_the_board_is_one_stop_of_the_tab_order_and_its_edges_hold(self):
         page = self.page
-        page.keys(Keys.ESCAPE, Keys.TAB)
-        self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
-        page.keys(Keys.TAB)
+        # The board takes the focus as the help page goes, as in the window.
+        page.keys(Keys.ESCAPE)
         self.assertEqual(page.focused_cell(), 112)
         page.arrow_to(0)
         page.keys(Keys.ARROW_UP, Keys.ARROW_LEFT)
@@ -157,7 +156,7 @@ class KeyboardOnly(PageCase):
         menu command gives the focus back to it, and so does the result box."""
         page = self.page
         unavailable = 'return document.activeElement.getAttribute("aria-disabled")'
-        page.keys(Keys.ESCAPE, Keys.TAB, Keys.TAB)
+        page.keys(Keys.ESCAPE)
         self.assertEqual(page.focused_cell(), 112)
         self.assertEqual(page.script(unavailable), 'true')
         page.alt('e')
@@ -214,13 +213,20 @@ class Announcements(PageCase):
     def announcement(self):
         return self.page.script("return document.getElementById('announcement').textContent")
 
+    def with_point(self, words):
+        """The words of a command that gave the board the focus back, then
+        the point that has it, as one line."""
+        point = self.page.script('return document.activeElement.getAttribute("aria-label")')
+        self.assertIsNotNone(self.page.focused_cell(), 'the focus back on the board')
+        return f'{words}，{point}'
+
     def test_the_live_region_names_each_cell_the_computer_took(self):
         page = self.page
         region = page.element('#announcement')
         self.assertEqual([region.get_attribute('role'), region.get_attribute('aria-live')], ['status', 'polite'])
         page.choose('mnuDifficulty', 'mnuLower')
         page.choose('mnuGame', 'mnuStart')
-        self.assertEqual(self.announcement(), '开始')
+        self.assertEqual(self.announcement(), '开始，第8行第8列 空')
         chooser = random.Random(7)
         replies = 0
         while page.result() is None:
@@ -249,6 +255,7 @@ class Announcements(PageCase):
         self.assertGreaterEqual(replies, 4)
         page.close_result()
         page.wait(lambda _: self.announcement() == RESULT_CLOSED)
+        self.assertEqual(page.focused_cell(), cell)
 
     def test_take_back_and_restore_name_the_cells(self):
         page = self.page
@@ -259,9 +266,9 @@ class Announcements(PageCase):
         self.assertEqual(self.announcement(), '白方下在第8行第9列')
         for _ in range(2):
             page.choose('mnuMovement', 'mnuBack')
-            self.assertEqual(self.announcement(), '悔棋，拿走第8行第9列')
+            self.assertEqual(self.announcement(), '悔棋，拿走第8行第9列，第8行第9列 空')
             page.choose('mnuMovement', 'mnuComeback')
-            self.assertEqual(self.announcement(), '恢复，白方下在第8行第9列')
+            self.assertEqual(self.announcement(), '恢复，白方下在第8行第9列，第8行第9列 白子')
         # Each text is a new line, so the same words said again are heard again.
         self.assertEqual(page.script("return document.querySelectorAll('#announcement > p').length"), 1)
 
@@ -288,7 +295,7 @@ class AccessibleNames(PageCase):
         self.assertEqual(page.accessible('.cell[data-cell="0"]'), ('gridcell', '第1行第1列 黑子'))
         self.assertEqual(page.accessible('.cell[data-cell="15"]'), ('gridcell', '第2行第1列 白子'))
         page.click_cell(FIVE[-1])
-        self.assertEqual(page.accessible('#result'), ('alertdialog', 'Corvella'))
+        self.assertEqual(page.accessible('#result'), ('dialog', 'Corvella'))
         # Its button is read with the last move and the result before it.
         self.assertEqual(page.accessible('#result-ok'), ('button', '黑方下在第1行第5列 您赢了! 确定'))
         page.close_result()
@@ -321,10 +328,10 @@ class Accessibility(PageCase):
         self.assertIn(('gridcell', '第2行第1列 白子'), tree)
         self.assertIn(('gridcell', '第1行第5列 空'), tree)
         page.click_cell(FIVE[-1])
-        # The result is announced, and while its box is open the rest of the
+        # The result is read, and while its box is open the rest of the
         # page is out of reach, for assistive technology too.
         tree = self.tree()
-        self.assertIn(('alertdialog', 'Corvella'), tree)
+        self.assertIn(('dialog', 'Corvella'), tree)
         self.assertIn(('button', '黑方下在第1行第5列 您赢了! 确定'), tree)
         self.assertFalse(any(role == 'gridcell' and name.startswith('第') for role, name in tree))
         page.close_result()

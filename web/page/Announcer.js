@@ -33,9 +33,16 @@ export class Announcer {
         this.held ??= [];
     }
 
-    release() {
+    // `point`, when given, is said after the words held, in one line with
+    // them: a screen reader reads what a command did and then where the
+    // focus is, and not the one over the other.
+    release(point = '', separator = '') {
         const words = this.held ?? [];
         this.held = null;
-        words.forEach((text) => this.say(text));
+        if (point) {
+            this.say([...words, point].join(separator));
+        } else {
+            words.forEach((text) => this.say(text));
+        }
     }
 }

@@ -86,6 +86,11 @@ export class Board {
         this.showAvailability(cell);
     }
 
+    // The name of the cell the board's focus is at, as it is read.
+    focusedName() {
+        return this.cells[this.current].getAttribute('aria-label');
+    }
+
     // The focus on the board, at the cell last reached.
     focus() {
         this.cells[this.current].focus({ preventScroll: true });

@@ -44,8 +44,14 @@ export function resultBoxPosition(area, size, viewport, gap) {
 }
 
 export class ResultBox {
-    constructor(dialog, buttonText, closed) {
+    // While it is open, `page`, all but the box, takes no input and is
+    // hidden from assistive technology. It goes so only once the box's
+    // button has the focus: a screen reader whose last focus, a point, has
+    // gone under the box says nothing of a focus that comes straight from
+    // it.
+    constructor(dialog, page, buttonText, closed) {
         this.dialog = dialog;
+        this.page = page;
         this.text = dialog.querySelector('.result-text');
         this.button = dialog.querySelector('.result-ok');
         this.closed = closed;
@@ -76,6 +82,7 @@ export class ResultBox {
     }
 
     close() {
+        this.page.inert = false;
         if (this.dialog.open) {
             this.dialog.close();
         }
@@ -96,8 +103,12 @@ export class ResultBox {
         this.button.setAttribute('aria-label', [lastMove, text, this.button.textContent].join(' ').trim());
         this.pending = true;
         this.beside = beside;
-        this.dialog.showModal();
+        this.dialog.show();
         this.place();
+        this.button.focus({ preventScroll: true });
+        requestAnimationFrame(() => {
+            this.page.inert = this.dialog.open;
+        });
     }
 
     // Places the open box again, as when the screen turns or the page

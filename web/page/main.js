@@ -60,32 +60,54 @@ async function startGame(corvella) {
     const geometry = corvella.windowGeometry();
     let control = null;
     const announcer = new Announcer(document.getElementById('announcement'));
+    // The board takes the focus as the help page goes, as in the window. A
+    // screen reader says where a focus that moves went; a focus that stays
+    // is said with the words.
     const help = new HelpPage(document.getElementById('help'), corvella.helpLines(),
-        geometry.helpLinePitch, () => announcer.say(corvella.helpHiddenWords));
+        geometry.helpLinePitch, () => {
+            if (board.focusedCell() >= 0) {
+                announcer.say([corvella.helpHiddenWords, board.focusedName()]
+                    .join(corvella.pointAfterWordsSeparator));
+            } else {
+                board.focus();
+                announcer.say(corvella.helpHiddenWords);
+            }
+        });
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
     const board = new Board(cells, corvella, (cell) => control.Image3_Click(cell));
     await nextTask();
+    // A command leaves the focus on the board, where the keys play, unless
+    // the help page covers it: the menus give it back where it was, and
+    // before the first point had it that was the page itself. What the
+    // command did is said with the point: a screen reader whose last focus,
+    // the item chosen, has gone with its menu says nothing of the focus
+    // that comes back.
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
+        announcer.hold();
         if (!control.chooseMenuItem(item)) {
             help.show();
             announcer.say(corvella.spokenHelp());
+        }
+        if (help.shown()) {
+            announcer.release();
+        } else {
+            board.focus();
+            announcer.release(board.focusedName(), corvella.pointAfterWordsSeparator);
         }
     });
     // Once the box has closed and the game has cleared the board, the board
     // has the focus, and then the clearing is told: the page is whole again
     // for assistive technology from the frame after the box closed.
-    // The focus a browser gives back as the box closes is let go first: a
-    // screen reader that still takes it to be in the box would not read it.
-    const result = new ResultBox(document.getElementById('result'), corvella.resultButton, () => {
-        announcer.hold();
-        control.closeResult();
-        document.activeElement?.blur();
-        requestAnimationFrame(() => {
-            board.focus();
-            requestAnimationFrame(() => announcer.release());
+    const result = new ResultBox(document.getElementById('result'), document.querySelector('main'),
+        corvella.resultButton, () => {
+            announcer.hold();
+            control.closeResult();
+            requestAnimationFrame(() => {
+                board.focus();
+                requestAnimationFrame(() => announcer.release());
+            });
         });
-    });
 
     const view = corvella.BoardView.implement({
         showBlank: (cell) => board.showBlank(cell),
