@@ -329,11 +329,12 @@ class Accessibility(PageCase):
         self.assertIn(('gridcell', '第1行第5列 空'), tree)
         page.click_cell(FIVE[-1])
         # The result is read, and while its box is open the rest of the
-        # page is out of reach, for assistive technology too.
+        # page is out of reach, for assistive technology too, from the
+        # frame after its button took the focus.
         tree = self.tree()
         self.assertIn(('dialog', 'Corvella'), tree)
         self.assertIn(('button', '黑方下在第1行第5列 您赢了! 确定'), tree)
-        self.assertFalse(any(role == 'gridcell' and name.startswith('第') for role, name in tree))
+        page.wait(lambda _: not any(role == 'gridcell' and name.startswith('第') for role, name in self.tree()))
         page.close_result()
 
 
