@@ -30,9 +30,9 @@ class OrcaGame:
     # the help page goes, if it has one: a key typed before goes to the
     # reader.
     FOCUS_MODE = None
-    # Whether a menu command that gives the board the focus back says the
-    # point in one line after its words; otherwise the reader says the
-    # point itself.
+    # Whether a command that gives the board the focus back (a menu item,
+    # the result box) says the point in one line after its words; otherwise
+    # the reader says the point itself.
     POINT_WITH_WORDS = False
 
     def __init__(self, orca, pump=None):
@@ -56,6 +56,13 @@ class OrcaGame:
     def hear(self, pattern, what):
         return self.orca.wait_to_hear(pattern, what, pump=self.pump)
 
+    def hear_in_turn(self, pattern, what):
+        """Waits for everything said since the step, read as one text, to
+        match `pattern`: a reader may say a state in an utterance of its
+        own."""
+        compiled = re.compile(pattern)
+        return self.orca.wait(lambda: compiled.search(' '.join(self.spoken_since_step())), what, pump=self.pump)
+
     def spoken_since_step(self):
         return self.orca.since_mark()
 
@@ -73,13 +80,13 @@ class OrcaGame:
         return f'第{row + 1}行第{column + 1}列 {STONE_WORDS[self.board.get(cell)]}'
 
     def hear_command(self, words, what):
-        """Waits for what a menu command said and for the point that has
-        the focus back, once each."""
+        """Waits for what a menu command said, `words` a pattern, and for
+        the point that has the focus back."""
         if self.POINT_WITH_WORDS:
-            told = f'{words}，{self.point_name(self.focus)}'
-            self.hear(r'^(notification )?' + re.escape(told) + r'\.?$', f'{what}, then the point: "{told}"')
+            self.hear(rf'^({words})，' + re.escape(self.point_name(self.focus)) + r'\.?$',
+                      f'{what}, then the point: /{words}/ and "{self.point_name(self.focus)}"')
         else:
-            self.hear(r'^(notification )?' + re.escape(words) + r'\.?$', f'{what}: "{words}"')
+            self.hear(rf'^(notification )?({words})\.?$', f'{what}: /{words}/')
             self.hear_point(self.focus, f'the point that has the focus after {what}')
 
     def said_once(self, test, pattern, spoken, what):
@@ -136,7 +143,7 @@ class OrcaGame:
             self.hear(r'先手\(F\)', 'the first item of the Order menu')
             self.step(item_key)
             if self.POINT_WITH_WORDS:
-                self.hear_command(words, f'the choice of {words[:2]} confirmed')
+                self.hear_command(re.escape(words), f'the choice of {words[:2]} confirmed')
             else:
                 self.hear(re.escape(words), f'the choice of {words[:2]} confirmed')
 
@@ -176,11 +183,10 @@ class OrcaGame:
         from_last_move = self.orca.mark
 
         self.step('Return')
-        self.hear(re.escape(RESULT_CLOSED), 'the board said to be emptied, the settings still locked')
-        self.said_once(test, '|'.join(RESULTS), self.orca.spoken()[from_last_move:], 'the result')
         self.board.clear()
         self.started = False
-        self.hear_point(self.focus, 'the point last played, the focus back on the cleared board')
+        self.hear_command(re.escape(RESULT_CLOSED), 'the board said to be emptied, the settings still locked')
+        self.said_once(test, '|'.join(RESULTS), self.orca.spoken()[from_last_move:], 'the result')
 
         # The help page from the menu is read whole, once, and hiding it
         # again says the point, where the focus stayed under it.
@@ -196,3 +202,27 @@ class OrcaGame:
         self.step('Escape')
         told = f'帮助已隐藏，{self.point_name(self.focus)}'
         self.hear(r'^(notification )?' + re.escape(told) + r'\.?$', f'the help page hidden over the board: "{told}"')
+
+        # After a result the settings are read as unavailable and a letter
+        # chooses nothing; Clear frees them, and the order chosen then holds.
+        self.step('alt+o')
+        self.hear_in_turn(r'先手\(F\)[^()]*grayed', 'the first hand, unavailable after a result')
+        self.step('a')
+        self.hear_in_turn(r'后手\(A\)[^()]*not checked[^()]*grayed',
+                          'the second hand highlighted, unavailable and not chosen')
+        self.step('Escape')
+        self.step('Escape')
+        self.hear_point(self.focus, 'the focus back on the board')
+        self.step('alt+g')
+        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        self.step('e')
+        self.hear_command('清盘', 'the board cleared')
+        self.step('alt+o')
+        self.hear(r'^先手\(F\)', 'the first hand')
+        self.step('a')
+        self.hear_command(re.escape('后手，已选中'), 'the second hand chosen')
+        self.step('alt+g')
+        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        self.started = True
+        self.step('s')
+        self.hear_command(r'开始，电脑下在第\d+行第\d+列', 'the computer playing first, the order chosen after Clear')

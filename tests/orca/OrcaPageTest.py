@@ -47,6 +47,10 @@ FIREFOX_PREFERENCES = {
     'browser.startup.firstrunSkipsHomepage': True,
     'trailhead.firstrun.didSeeAboutWelcome': True,
     'browser.startup.page': 0,
+    # A new tab's page loaded in the background in advance, which Orca
+    # announces, however busy it is with the page under test.
+    'browser.newtab.preload': False,
+    'browser.newtabpage.enabled': False,
 }
 
 

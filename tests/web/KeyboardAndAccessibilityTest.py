@@ -254,7 +254,8 @@ class Announcements(PageCase):
             replies += 1
         self.assertGreaterEqual(replies, 4)
         page.close_result()
-        page.wait(lambda _: self.announcement() == RESULT_CLOSED)
+        page.wait(lambda _: self.announcement().startswith(RESULT_CLOSED))
+        self.assertEqual(self.announcement(), self.with_point(RESULT_CLOSED))
         self.assertEqual(page.focused_cell(), cell)
 
     def test_take_back_and_restore_name_the_cells(self):

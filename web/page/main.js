@@ -96,17 +96,18 @@ async function startGame(corvella) {
             announcer.release(board.focusedName(), corvella.pointAfterWordsSeparator);
         }
     });
-    // Once the box has closed and the game has cleared the board, the board
-    // has the focus, and then the clearing is told: the page is whole again
-    // for assistive technology from the frame after the box closed.
+    // As the box closes the board takes the focus, in the same step: a
+    // screen reader whose last focus, the box's button, has gone says
+    // nothing of it, whatever the machine's load, so the point is said with
+    // the words that tell the clearing. They wait until the page is whole
+    // again for assistive technology, from the frame after the box closed.
     const result = new ResultBox(document.getElementById('result'), document.querySelector('main'),
         corvella.resultButton, () => {
             announcer.hold();
             control.closeResult();
-            requestAnimationFrame(() => {
-                board.focus();
-                requestAnimationFrame(() => announcer.release());
-            });
+            board.focus();
+            requestAnimationFrame(() => requestAnimationFrame(() => announcer.release(board.focusedName(),
+                corvella.pointAfterWordsSeparator)));
         });
 
     const view = corvella.BoardView.implement({
