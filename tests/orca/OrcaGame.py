@@ -3,9 +3,10 @@
 """A first game against the computer by keys alone, checked against what
 the Orca screen reader spoke, the same in every front end: the help page
 read once and hidden, a settings item chosen and confirmed, Alt+G then S,
-the arrows, Space until a result, the result said once and the box closed,
-and the help page from the menu read once and hidden, each command with
-the point that has the focus."""
+the arrows, Space until a result, the first move and its reply taken back
+and restored, the result said once and the box closed, the help page from
+the menu read once and hidden, and a settings item refused after the result,
+then chosen after Clear; each command with the point that has the focus."""
 
 import re
 import sys
@@ -76,8 +77,7 @@ class OrcaGame:
         return self.hear('^' + re.escape(said) + r'\.?$', f'{what}: "{said}"')
 
     def point_name(self, cell):
-        row, column = divmod(cell, BOARD)
-        return f'第{row + 1}行第{column + 1}列 {STONE_WORDS[self.board.get(cell)]}'
+        return f'{self.place(cell)} {STONE_WORDS[self.board.get(cell)]}'
 
     def hear_command(self, words, what):
         """Waits for what a menu command said, `words` a pattern, and for
@@ -126,6 +126,27 @@ class OrcaGame:
                 return True
         return False
 
+    @staticmethod
+    def place(cell):
+        row, column = divmod(cell, BOARD)
+        return f'第{row + 1}行第{column + 1}列'
+
+    def take_back_and_restore(self, mine, reply):
+        """Takes back the first move and its reply, by the Movement menu's
+        letters, and restores them, each command heard with both places and
+        the point that has the focus."""
+        self.step('alt+m')
+        self.hear(r'悔棋\(B\)', 'Take back, the first item of the Movement menu')
+        self.step('b')
+        del self.board[mine], self.board[reply]
+        self.hear_command(re.escape(f'悔棋，拿走{self.place(reply)}、{self.place(mine)}'), 'the two stones taken back')
+        self.step('alt+m')
+        self.hear(r'悔棋\(B\)', 'Take back, the first item of the Movement menu')
+        self.step('r')
+        self.board.update({mine: 'you', reply: 'computer'})
+        self.hear_command(re.escape(f'恢复，您下在{self.place(mine)}，电脑下在{self.place(reply)}'),
+                          'the two stones restored')
+
     def play_a_first_game(self, test):
         self.hear('游戏帮助', 'the help page read at start-up')
         self.hear('●本页面单击后隐藏', 'the help page read to its end')
@@ -173,6 +194,8 @@ class OrcaGame:
             if over or len(self.board) == BOARD * BOARD:
                 break
             test.assertFalse(any(result in line for line in self.spoken_since_step() for result in RESULTS))
+            if len(self.board) == 2:
+                self.take_back_and_restore(target, reply)
 
         self.hear('确定', "the result box's button")
         spoken = self.spoken_since_step()
