@@ -233,7 +233,12 @@ class OrcaGame:
         self.step('a')
         self.hear_in_turn(r'后手\(A\)[^()]*not checked[^()]*grayed',
                           'the second hand highlighted, unavailable and not chosen')
+        # Back one level, to the menu's title, and then to the board: a
+        # browser that moves the focus twice before the reader has caught up
+        # sends only the last move, from an item that has gone.
         self.step('Escape')
+        self.orca.wait(lambda: [line for line in self.spoken_since_step() if line.strip() != 'escape'],
+                       'the reader following the menu back to its title', pump=self.pump)
         self.step('Escape')
         self.hear_point(self.focus, 'the focus back on the board')
         self.step('alt+g')
