@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Corvella developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A first game on the window by keys alone, as a blind player hears it
-through the Orca screen reader: checked against what Orca spoke.
+"""The window played by keys alone, as a blind player hears it through the
+Orca screen reader: every scene checked against what Orca spoke.
 
 Usage: OrcaDesktopTest.py CORVELLA [unittest arguments]
 Run it in a session of its own: InPrivateSession.sh OrcaDesktopTest.py ...
@@ -25,6 +25,9 @@ class Desktop(OrcaGame):
     as a push button."""
     POINT = '第{row}行第{column}列 {holds} push button{unavailable}'
     UNAVAILABLE = ' grayed'
+    # Qt hands an open menu to the reader as a popup menu, a role whose name
+    # Orca does not say as the focus enters it.
+    MENU_NAMED = False
 
     def __init__(self, orca):
         # Started as a user starts it, with Orca already running.
@@ -42,7 +45,7 @@ class Desktop(OrcaGame):
     MENUS = (('alt+o', (r'^先手\(F\) check box checked', r'^后手\(A\) check box not checked'), r'先后\(O\)'),
              ('alt+m', (r'^悔棋\(B\) grayed',), r'动作\(M\)'))
 
-    def read_the_menus(self):
+    def read_the_menus(self, test):
         """A settings item is read as checked or not checked, a disabled
         item as unavailable (grayed), and leaving the menus gives the board
         the focus back."""
@@ -60,15 +63,15 @@ class Desktop(OrcaGame):
         self.hear(rf'^notification 第{row + 1}行第{column + 1}列 空\.?$', 'the point that keeps the focus on Tab')
 
 
-class FirstGameByEar(unittest.TestCase):
+class PlayedByEar(unittest.TestCase):
     def setUp(self):
         self.orca = Orca()
         self.addCleanup(self.orca.quit)
 
-    def test_a_first_game_by_keys_alone_as_orca_speaks_it(self):
+    def test_every_scene_by_keys_alone_as_orca_speaks_it(self):
         game = Desktop(self.orca)
         self.addCleanup(game.quit)
-        game.play_a_first_game(self)
+        game.play(self)
 
 
 if __name__ == '__main__':

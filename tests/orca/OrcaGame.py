@@ -1,12 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Corvella developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A first game against the computer by keys alone, checked against what
-the Orca screen reader spoke, the same in every front end: the help page
-read once and hidden, a settings item chosen and confirmed, Alt+G then S,
-the arrows, Space until a result, the first move and its reply taken back
-and restored, the result said once and the box closed, the help page from
-the menu read once and hidden, and a settings item refused after the result,
-then chosen after Clear; each command with the point that has the focus."""
+"""Short scenes played by keys alone and checked against what the Orca
+screen reader spoke, the same on every front end: the help page at start-up
+and from the menu, Left and Right across the menus, settings chosen and
+confirmed, Start, a game against the computer to its result with a take-back
+and a restore, a settings item refused after the result and chosen after
+Clear, and two players; each command with the point that has the focus, and
+nothing said twice."""
 
 import re
 import sys
@@ -35,6 +35,9 @@ class OrcaGame:
     # the result box) says the point in one line after its words; otherwise
     # the reader says the point itself.
     POINT_WITH_WORDS = False
+    # Whether the reader names the menu that Left or Right opens before its
+    # first item.
+    MENU_NAMED = True
 
     def __init__(self, orca, pump=None):
         self.orca = orca
@@ -42,17 +45,26 @@ class OrcaGame:
         self.board = {}
         self.focus = 7 * BOARD + 7
         self.started = False
+        self.scene = None
 
     def keys(self, *keys):
         raise NotImplementedError
 
-    def read_the_menus(self):
+    def read_the_menus(self, test):
         """Checks what the reader says of the menus' items, before Start."""
 
     def step(self, *keys):
         """Presses the keys; what Orca says from then on is the step's."""
+        self.said_nothing_twice()
         self.orca.set_mark()
         self.keys(*keys)
+
+    def said_nothing_twice(self):
+        """What the last step made the reader say holds no line twice."""
+        lines = [line.strip().rstrip('.') for line in self.spoken_since_step()]
+        twice = sorted({line for line in lines if line and lines.count(line) > 1})
+        if twice:
+            raise AssertionError(f'said twice in the scene {self.scene}: {twice}\n' + '\n'.join(lines))
 
     def hear(self, pattern, what):
         return self.orca.wait_to_hear(pattern, what, pump=self.pump)
@@ -147,7 +159,19 @@ class OrcaGame:
         self.hear_command(re.escape(f'恢复，您下在{self.place(mine)}，电脑下在{self.place(reply)}'),
                           'the two stones restored')
 
-    def play_a_first_game(self, test):
+    # The scenes, played in this order in one session of the reader: each
+    # leaves the focus on the board, and each step checks that nothing was
+    # said twice.
+    SCENES = ('help_at_start_up', 'read_the_menus', 'across_the_menus', 'settings_confirmed', 'start_a_game',
+              'a_game_to_its_result', 'help_from_the_menu', 'settings_after_a_result', 'two_players')
+
+    def play(self, test):
+        for scene in self.SCENES:
+            self.scene = scene
+            getattr(self, scene)(test)
+        self.said_nothing_twice()
+
+    def help_at_start_up(self, test):
         self.hear('游戏帮助', 'the help page read at start-up')
         self.hear('●本页面单击后隐藏', 'the help page read to its end')
         self.step('Escape')
@@ -156,18 +180,35 @@ class OrcaGame:
         self.hear_point(self.focus, 'the centre point, taking no stone before Start')
         if self.FOCUS_MODE:
             self.hear(self.FOCUS_MODE, 'the reader handing the keys to the board')
-        self.read_the_menus()
-        # A settings item chosen by its letter is confirmed by name; the
-        # first hand is chosen back for the game.
+
+    def across_the_menus(self, test):
+        """Left and Right open the menu beside, with its first item, and
+        Escape goes back one level, to the title of the menu open, then to
+        the board."""
+        self.step('alt+g')
+        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        for key, title, item in (('Right', r'先后\(O\)', r'先手\(F\)'), ('Right', r'难度\(D\)', r'初级\(L\)'),
+                                 ('Left', r'先后\(O\)', r'先手\(F\)')):
+            self.step(key)
+            if self.MENU_NAMED:
+                self.hear_in_turn(f'{title} menu.* {item}', f'{key}: the menu {title} named, then its first item')
+            else:
+                self.hear(f'^{item}', f'{key}: the first item of the menu {title}')
+        self.step('Escape')
+        self.hear(r'先后\(O\)', "back one level, to the menu's title")
+        self.step('Escape')
+        self.hear_point(self.focus, 'the focus back on the board')
+
+    def settings_confirmed(self, test):
+        """A settings item chosen by its letter is confirmed by name; the
+        first hand is chosen back for the game."""
         for menu_key, item_key, words in (('alt+o', 'a', '后手，已选中'), ('alt+o', 'f', '先手，已选中')):
             self.step(menu_key)
             self.hear(r'先手\(F\)', 'the first item of the Order menu')
             self.step(item_key)
-            if self.POINT_WITH_WORDS:
-                self.hear_command(re.escape(words), f'the choice of {words[:2]} confirmed')
-            else:
-                self.hear(re.escape(words), f'the choice of {words[:2]} confirmed')
+            self.hear_command(re.escape(words), f'the choice of {words[:2]} confirmed')
 
+    def start_a_game(self, test):
         self.step('alt+g')
         self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
         self.started = True
@@ -176,6 +217,10 @@ class OrcaGame:
         for key, step in (('Up', (-1, 0)), ('Down', (1, 0)), ('Left', (0, -1)), ('Right', (0, 1))):
             self.arrow(key, step)
 
+    def a_game_to_its_result(self, test):
+        """Space on the nearest empty point until a result; the first move
+        and its reply taken back and restored; the result said once and the
+        box closed."""
         while True:
             target = self.nearest_empty()
             self.move_to(target)
@@ -211,8 +256,9 @@ class OrcaGame:
         self.hear_command(re.escape(RESULT_CLOSED), 'the board said to be emptied, the settings still locked')
         self.said_once(test, '|'.join(RESULTS), self.orca.spoken()[from_last_move:], 'the result')
 
-        # The help page from the menu is read whole, once, and hiding it
-        # again says the point, where the focus stayed under it.
+    def help_from_the_menu(self, test):
+        """The help page from the menu is read whole, once, and hiding it
+        again says the point, where the focus stayed under it."""
         self.step('alt+g')
         self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
         self.step('Down')
@@ -226,8 +272,9 @@ class OrcaGame:
         told = f'帮助已隐藏，{self.point_name(self.focus)}'
         self.hear(r'^(notification )?' + re.escape(told) + r'\.?$', f'the help page hidden over the board: "{told}"')
 
-        # After a result the settings are read as unavailable and a letter
-        # chooses nothing; Clear frees them, and the order chosen then holds.
+    def settings_after_a_result(self, test):
+        """After a result the settings are read as unavailable and a letter
+        chooses nothing; Clear frees them, and the order chosen then holds."""
         self.step('alt+o')
         self.hear_in_turn(r'先手\(F\)[^()]*grayed', 'the first hand, unavailable after a result')
         self.step('a')
@@ -237,8 +284,7 @@ class OrcaGame:
         # browser that moves the focus twice before the reader has caught up
         # sends only the last move, from an item that has gone.
         self.step('Escape')
-        self.orca.wait(lambda: [line for line in self.spoken_since_step() if line.strip() != 'escape'],
-                       'the reader following the menu back to its title', pump=self.pump)
+        self.hear(r'先后\(O\)', "back one level, to the menu's title")
         self.step('Escape')
         self.hear_point(self.focus, 'the focus back on the board')
         self.step('alt+g')
@@ -254,3 +300,29 @@ class OrcaGame:
         self.started = True
         self.step('s')
         self.hear_command(r'开始，电脑下在第\d+行第\d+列', 'the computer playing first, the order chosen after Clear')
+
+    def two_players(self, test):
+        """Cleared, a second human chosen as the opponent: black and white
+        are told by colour, each move with its place."""
+        self.step('alt+g')
+        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        self.board.clear()
+        self.started = False
+        self.step('e')
+        self.hear_command('清盘', 'the board cleared')
+        self.step('alt+e')
+        self.hear(r'电脑\(C\)', 'the first item of the Opponent menu')
+        self.step('h')
+        self.hear_command(re.escape('棋手，已选中'), 'a second human chosen')
+        self.step('alt+g')
+        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        self.started = True
+        self.step('s')
+        self.hear_command('开始', 'the two-player game said to have started')
+        for side, colour in (('黑方', 'you'), ('白方', 'computer')):
+            target = self.nearest_empty()
+            self.move_to(target)
+            self.step('space')
+            told = self.hear(MOVE.pattern, f'the move of {side}')
+            test.assertEqual(MOVE.findall(told), [(side, str(target // BOARD + 1), str(target % BOARD + 1))], told)
+            self.board[target] = colour

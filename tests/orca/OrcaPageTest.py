@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Corvella developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A first game on the page by keys alone, in a real browser window, as a
-blind player hears it through the Orca screen reader in its default browse
-mode: checked against what Orca spoke.
+"""The page played by keys alone, in a real browser window, as a blind
+player hears it through the Orca screen reader in its default browse mode:
+every scene checked against what Orca spoke.
 
 Usage: OrcaPageTest.py PAGE_FOLDER ENGINE [unittest arguments]
 ENGINE is chromium or firefox. Run it in a session of its own:
@@ -111,7 +111,7 @@ class Browser(OrcaGame):
         type_keys(*keys)
 
 
-class FirstGameByEar(unittest.TestCase):
+class PlayedByEar(unittest.TestCase):
     # Reading the page through on load is left out: with speech going
     # nowhere Orca races through it, and a key pressed meanwhile finds the
     # reader in browse mode whatever the page does.
@@ -119,10 +119,10 @@ class FirstGameByEar(unittest.TestCase):
         self.orca = Orca(say_all_on_load=False)
         self.addCleanup(self.orca.quit)
 
-    def test_a_first_game_by_keys_alone_as_orca_speaks_it(self):
+    def test_every_scene_by_keys_alone_as_orca_speaks_it(self):
         game = Browser(self.orca, ENGINE)
         self.addCleanup(game.quit)
-        game.play_a_first_game(self)
+        game.play(self)
 
 
 if __name__ == '__main__':

@@ -56,6 +56,32 @@ class Keyboard(PageCase):
         self.assertEqual(page.open_menu(), 'mnuDifficulty')
         page.keys(Keys.ESCAPE)
 
+    def test_a_menu_the_keys_leave_stays_for_a_screen_reader_until_they_leave_the_bar(self):
+        # A screen reader says nothing of a focus that comes from an item
+        # already gone: the list left by Right or Escape is out of sight and
+        # out of reach of the pointer, but still there.
+        page = self.page
+        lists = '''return [...document.querySelectorAll('.menu')].filter((list) => !list.hidden).map((list) => {
+            const item = list.querySelector('.menu-item').getBoundingClientRect();
+            const hit = document.elementFromPoint(item.x + item.width / 2, item.y + item.height / 2);
+            return [list.id, list.contains(hit)];
+        });'''
+        page.alt('o')
+        page.keys(Keys.ARROW_RIGHT)
+        self.assertEqual(page.open_menu(), 'mnuDifficulty')
+        self.assertEqual(page.script(lists), [['mnuOrder-list', False], ['mnuDifficulty-list', True]])
+        page.keys(Keys.ESCAPE)
+        self.assertEqual(page.script('return document.activeElement.id'), 'mnuDifficulty')
+        self.assertEqual(page.script(lists), [['mnuOrder-list', False], ['mnuDifficulty-list', False]])
+        page.keys(Keys.ESCAPE)
+        self.assertEqual(page.script(lists), [])
+        # Left back onto a menu left before shows it again.
+        page.alt('o')
+        page.keys(Keys.ARROW_RIGHT, Keys.ARROW_LEFT)
+        self.assertEqual(page.script(lists), [['mnuOrder-list', True], ['mnuDifficulty-list', False]])
+        page.keys(Keys.RETURN)
+        self.assertEqual(page.script(lists), [])
+
     def test_a_menu_reached_with_tab_opens_with_return(self):
         page = self.page
         page.keys(Keys.TAB)

@@ -61,6 +61,13 @@ export class MenuBar {
                 }
             }
         }, true);
+        // The lists left for assistive technology go once the keys leave
+        // the bar.
+        this.element.addEventListener('focusout', (event) => {
+            if (!this.element.contains(event.relatedTarget)) {
+                this.menus.filter((menu) => menu !== this.open).forEach((menu) => this.hideList(menu));
+            }
+        });
         window.addEventListener('blur', () => {
             if (this.open) {
                 this.close();
@@ -184,13 +191,14 @@ export class MenuBar {
     show(index, active) {
         const menu = this.menus[index];
         if (this.open && this.open !== menu) {
-            this.hideList(this.open);
+            this.leaveList(this.open);
         }
         if (!this.element.contains(document.activeElement)) {
             this.returnFocusTo = document.activeElement;
         }
         this.open = menu;
         menu.title.setAttribute('aria-expanded', 'true');
+        menu.list.classList.remove('menu-left');
         menu.list.hidden = false;
         this.highlight(active);
         if (active < 0) {
@@ -198,8 +206,20 @@ export class MenuBar {
         }
     }
 
+    // A list the keys leave for another menu or for its title goes out of
+    // sight but stays for assistive technology until the menu bar lets go
+    // of the keys: a screen reader says nothing of a focus that comes from
+    // an item already gone, and the reader may catch up with the item only
+    // after the list has closed.
+    leaveList(menu) {
+        menu.title.setAttribute('aria-expanded', 'false');
+        menu.list.classList.add('menu-left');
+        menu.entries.forEach((entry) => entry.element.classList.remove('active'));
+    }
+
     hideList(menu) {
         menu.title.setAttribute('aria-expanded', 'false');
+        menu.list.classList.remove('menu-left');
         menu.list.hidden = true;
         menu.entries.forEach((entry) => entry.element.classList.remove('active'));
     }
@@ -210,7 +230,7 @@ export class MenuBar {
         if (!menu) {
             return;
         }
-        this.hideList(menu);
+        this.leaveList(menu);
         this.open = null;
         this.active = -1;
         menu.title.focus({ preventScroll: true });
@@ -226,11 +246,9 @@ export class MenuBar {
 
     // Every menu closes, and the focus goes back where it was.
     close() {
-        if (this.open) {
-            this.hideList(this.open);
-            this.open = null;
-            this.active = -1;
-        }
+        this.menus.forEach((menu) => this.hideList(menu));
+        this.open = null;
+        this.active = -1;
         const back = this.returnFocusTo;
         this.returnFocusTo = null;
         if (this.element.contains(document.activeElement)) {

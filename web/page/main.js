@@ -65,13 +65,11 @@ async function startGame(corvella) {
     // is said with the words.
     const help = new HelpPage(document.getElementById('help'), corvella.helpLines(),
         geometry.helpLinePitch, () => {
-            if (board.focusedCell() >= 0) {
-                announcer.say([corvella.helpHiddenWords, board.focusedName()]
-                    .join(corvella.pointAfterWordsSeparator));
-            } else {
-                board.focus();
-                announcer.say(corvella.helpHiddenWords);
-            }
+            const focusStays = board.focusedCell() >= 0;
+            announcer.hold();
+            announcer.say(corvella.helpHiddenWords);
+            board.focus();
+            announcer.release(focusStays ? board.focusedName() : '', corvella.pointAfterWordsSeparator);
         });
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
