@@ -60,7 +60,11 @@ class OrcaGame:
         self.keys(*keys)
 
     def said_nothing_twice(self):
-        """What the last step made the reader say holds no line twice."""
+        """What the last step made the reader say holds no line twice. What
+        a browser's reader says as the page loads is its own reading of the
+        page, which names each menu alike."""
+        if self.orca.mark == 0:
+            return
         lines = [line.strip().rstrip('.') for line in self.spoken_since_step()]
         twice = sorted({line for line in lines if line and lines.count(line) > 1})
         if twice:
@@ -255,6 +259,8 @@ class OrcaGame:
         self.started = False
         self.hear_command(re.escape(RESULT_CLOSED), 'the board said to be emptied, the settings still locked')
         self.said_once(test, '|'.join(RESULTS), self.orca.spoken()[from_last_move:], 'the result')
+        self.said_once(test, re.escape(self.place(self.focus)), self.spoken_since_step(),
+                       'the point that has the focus after the box, and not its whole row')
 
     def help_from_the_menu(self, test):
         """The help page from the menu is read whole, once, and hiding it

@@ -207,6 +207,17 @@ class KeyboardOnly(PageCase):
         page.wait(lambda _: page.focused_cell() == 116)
         self.assertEqual(page.stone_count(), 0)
         self.assertEqual(page.script(unavailable), 'true')
+        # The box closed stays for a screen reader, out of sight and out of
+        # reach, until the next key: Firefox, told first that it has gone,
+        # would send the reader to the top of the page.
+        box = '''const box = document.getElementById('result');
+            const r = document.getElementById('result-ok').getBoundingClientRect();
+            return [box.open, box.contains(document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2)),
+                    document.getElementById('result-ok').tabIndex];'''
+        self.assertEqual(page.script(box), [True, False, -1])
+        page.keys(Keys.ARROW_LEFT)
+        self.assertEqual(page.focused_cell(), 115)
+        self.assertEqual(page.script(box)[0], False)
 
     def test_return_space_and_escape_hide_the_help_page(self):
         page = self.page

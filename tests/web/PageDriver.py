@@ -299,7 +299,8 @@ class PageDriver:
     def result(self):
         """The result box's message while it is open, else None."""
         return self.script('''const d = document.getElementById('result');
-            return d.open ? document.getElementById('result-text').textContent : null;''')
+            return d.open && !d.classList.contains('result-left')
+                ? document.getElementById('result-text').textContent : null;''')
 
     def errors(self):
         return self.script('return window.corvellaErrors || []')

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The result box: a modal alert dialog beside the board, so the finished
-// position stays in view. Its button closes it, and so do the keys that the
-// key rules give it (KeyDispatcher): Return, wherever the focus is in the
-// box, and Escape.
+// The result box: a dialog beside the board, so the finished position stays
+// in view. Its button closes it, and so do the keys that the key rules give
+// it (KeyDispatcher): Return, wherever the focus is in the box, and Escape.
 
 // The area two rectangles share, in square pixels.
 function overlap(a, b) {
@@ -49,6 +48,12 @@ export class ResultBox {
     // button has the focus: a screen reader whose last focus, a point, has
     // gone under the box says nothing of a focus that comes straight from
     // it.
+    //
+    // Closed, it goes out of sight and out of reach at once, but stays for
+    // assistive technology until the player's next key or press: Firefox,
+    // told that the box has gone before the board has the focus, sends the
+    // screen reader to the top of the page, from where it reads the board's
+    // whole row.
     constructor(dialog, page, buttonText, closed) {
         this.dialog = dialog;
         this.page = page;
@@ -56,6 +61,7 @@ export class ResultBox {
         this.button = dialog.querySelector('.result-ok');
         this.closed = closed;
         this.pending = false;
+        this.leaving = false;
         this.beside = null;
         this.button.textContent = buttonText;
         this.gap = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--result-gap'));
@@ -71,22 +77,37 @@ export class ResultBox {
         // Its button stays the default, as a desktop box's does: a click
         // elsewhere gives it the focus back.
         document.addEventListener('pointerup', () => {
-            if (this.dialog.open) {
+            if (this.isOpen()) {
                 this.button.focus({ preventScroll: true });
             }
         });
+        for (const input of ['keydown', 'pointerdown']) {
+            document.addEventListener(input, () => this.leave(), true);
+        }
     }
 
     isOpen() {
-        return this.dialog.open;
+        return this.dialog.open && !this.leaving;
     }
 
     close() {
         this.page.inert = false;
-        if (this.dialog.open) {
-            this.dialog.close();
+        if (this.isOpen()) {
+            this.leaving = true;
+            this.dialog.classList.add('result-left');
+            this.button.tabIndex = -1;
         }
         this.finish();
+    }
+
+    // The box closed goes from assistive technology too.
+    leave() {
+        if (this.leaving) {
+            this.leaving = false;
+            this.dialog.close();
+            this.dialog.classList.remove('result-left');
+            this.button.removeAttribute('tabindex');
+        }
     }
 
     finish() {
@@ -99,6 +120,7 @@ export class ResultBox {
     // `lastMove` is the move that ended the game, read with the result
     // before the button.
     show(text, beside, lastMove) {
+        this.leave();
         this.text.textContent = text;
         this.button.setAttribute('aria-label', [lastMove, text, this.button.textContent].join(' ').trim());
         this.pending = true;
@@ -107,14 +129,14 @@ export class ResultBox {
         this.place();
         this.button.focus({ preventScroll: true });
         requestAnimationFrame(() => {
-            this.page.inert = this.dialog.open;
+            this.page.inert = this.isOpen();
         });
     }
 
     // Places the open box again, as when the screen turns or the page
     // changes size, so that it stays in view.
     place() {
-        if (!this.dialog.open) {
+        if (!this.isOpen()) {
             return;
         }
         const box = this.dialog.getBoundingClientRect();

@@ -94,11 +94,12 @@ async function startGame(corvella) {
             announcer.release(board.focusedName(), corvella.pointAfterWordsSeparator);
         }
     });
-    // As the box closes the board takes the focus, in the same step: a
-    // screen reader whose last focus, the box's button, has gone says
-    // nothing of it, whatever the machine's load, so the point is said with
-    // the words that tell the clearing. They wait until the page is whole
-    // again for assistive technology, from the frame after the box closed.
+    // As the box closes the board takes the focus, in the same step. A
+    // screen reader says nothing of a focus that comes from the box's
+    // button, which keeps the keys in an application of its own, so the
+    // point is said with the words that tell the clearing. They wait until
+    // the page is whole again for assistive technology, from the frame after
+    // the box closed.
     const result = new ResultBox(document.getElementById('result'), document.querySelector('main'),
         corvella.resultButton, () => {
             announcer.hold();
