@@ -179,9 +179,10 @@ class OrcaGame:
         self.hear('游戏帮助', 'the help page read at start-up')
         self.hear('●本页面单击后隐藏', 'the help page read to its end')
         self.step('Escape')
-        self.hear('帮助已隐藏', 'the help page said to be hidden')
+        self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone')
         self.said_once(test, '●本页面单击后隐藏', self.orca.spoken(), 'the help page at start-up')
-        self.hear_point(self.focus, 'the centre point, taking no stone before Start')
+        self.said_once(test, re.escape(self.place(self.focus)), self.spoken_since_step(),
+                       'the point that has the focus, and not its whole row')
         if self.FOCUS_MODE:
             self.hear(self.FOCUS_MODE, 'the reader handing the keys to the board')
 

@@ -181,9 +181,15 @@ class KeyboardOnly(PageCase):
         its tab stop, which is unavailable unless a stone can go there; a
         menu command gives the focus back to it, and so does the result box."""
         page = self.page
-        unavailable = 'return document.activeElement.getAttribute("aria-disabled")'
+        unavailable = 'return document.querySelector(\'.cell[tabindex="0"]\').getAttribute("aria-disabled")'
+        # From the help page the board as a whole takes the focus, its point
+        # framed: a screen reader coming to a point from its reading mode
+        # would read the point's whole row.
         page.keys(Keys.ESCAPE)
+        self.assertEqual(page.script('return document.activeElement.id'), 'cells')
         self.assertEqual(page.focused_cell(), 112)
+        self.assertEqual(page.script('return getComputedStyle(document.querySelector(\'.cell[tabindex="0"]\'))'
+                                     '.outlineStyle'), 'dotted')
         self.assertEqual(page.script(unavailable), 'true')
         page.alt('e')
         page.keys('h')

@@ -404,8 +404,12 @@ class PageDriver:
         return self.script('return [corvellaGame.moveCount(), corvellaGame.resultShown()]')
 
     def focused_cell(self):
-        """The cell that has the keyboard focus, or None."""
-        return self.script('''const i = [...document.querySelectorAll('.cell')].indexOf(document.activeElement);
+        """The cell that has the keyboard focus, or None; while the board as
+        a whole has it, its point, which the keys play from."""
+        return self.script('''const cells = [...document.querySelectorAll('.cell')];
+            const focused = document.activeElement === document.getElementById('cells')
+                ? cells.find((cell) => cell.tabIndex === 0) : document.activeElement;
+            const i = cells.indexOf(focused);
             return i < 0 ? null : i;''')
 
     def arrow_to(self, cell):

@@ -55,6 +55,17 @@ export class Board {
         this.current = corvella.firstTabStop;
         this.cells[this.current].tabIndex = 0;
         element.addEventListener('focusin', (event) => this.moveTo(this.cells.indexOf(event.target)));
+        // The board as a whole keeps the focus only when it enters so; given
+        // the focus back otherwise, as the menus close, it hands it to its
+        // point. Tab still stops at the point.
+        this.element = element;
+        this.entering = false;
+        element.tabIndex = -1;
+        element.addEventListener('focus', () => {
+            if (!this.entering) {
+                this.focus();
+            }
+        });
     }
 
     press(cell) {
@@ -63,8 +74,12 @@ export class Board {
         }
     }
 
-    // The point that has the focus, or -1.
+    // The point that has the focus, or -1: while the board as a whole has
+    // it, the point last reached, which the keys play from.
     focusedCell() {
+        if (document.activeElement === this.element) {
+            return this.current;
+        }
         return this.cells.indexOf(document.activeElement);
     }
 
@@ -94,6 +109,17 @@ export class Board {
     // The focus on the board, at the cell last reached.
     focus() {
         this.cells[this.current].focus({ preventScroll: true });
+    }
+
+    // The focus on the board as a whole, from elsewhere on the page, its
+    // point still framed: a screen reader that comes to a point from its
+    // reading mode reads the point's whole row, and one that comes to the
+    // board reads its name and leaves that mode. The arrows then go on from
+    // the point last reached.
+    enter() {
+        this.entering = true;
+        this.element.focus({ preventScroll: true });
+        this.entering = false;
     }
 
     showBlank(cell) {

@@ -60,16 +60,17 @@ async function startGame(corvella) {
     const geometry = corvella.windowGeometry();
     let control = null;
     const announcer = new Announcer(document.getElementById('announcement'));
-    // The board takes the focus as the help page goes, as in the window. A
-    // screen reader says where a focus that moves went; a focus that stays
-    // is said with the words.
+    // The board takes the focus as the help page goes, as in the window,
+    // and the point is said with the words: the board as a whole when the
+    // focus comes from elsewhere, as at start-up, or the point that kept it.
     const help = new HelpPage(document.getElementById('help'), corvella.helpLines(),
         geometry.helpLinePitch, () => {
-            const focusStays = board.focusedCell() >= 0;
+            if (board.focusedCell() < 0) {
+                board.enter();
+            }
             announcer.hold();
             announcer.say(corvella.helpHiddenWords);
-            board.focus();
-            announcer.release(focusStays ? board.focusedName() : '', corvella.pointAfterWordsSeparator);
+            announcer.release(board.focusedName(), corvella.pointAfterWordsSeparator);
         });
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
