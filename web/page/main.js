@@ -52,6 +52,27 @@ async function loadModule() {
     return createCorvella({ onAbort: () => window.showFailure() });
 }
 
+// Runs `then` once the page has loaded, its window is the active one and
+// the browser is idle. A screen reader leaves unsaid what a page says before
+// its window is active, and one that falls behind a flood of events, as a
+// page's loading makes on a busy machine, drops the page's words queued in
+// it.
+function whenSettled(then) {
+    const idle = window.requestIdleCallback ?? ((run) => setTimeout(run, 0));
+    const active = () => {
+        if (document.hasFocus()) {
+            idle(then);
+        } else {
+            window.addEventListener('focus', () => idle(then), { once: true });
+        }
+    };
+    if (document.readyState === 'complete') {
+        active();
+    } else {
+        window.addEventListener('load', active, { once: true });
+    }
+}
+
 // In two steps: the help page and the board, whose cells take no click
 // until game control enables them; then the menus, the result box and game
 // control, which the menus' commands need.
@@ -133,7 +154,11 @@ async function startGame(corvella) {
     control.Ini();
     new KeyDispatcher(corvella, control, { result, menus, help, board });
     // The help page that covers the board at start-up is read.
-    announcer.say(corvella.spokenHelp());
+    whenSettled(() => {
+        if (help.shown()) {
+            announcer.say(corvella.spokenHelp());
+        }
+    });
     // What game control holds, read-only, for tests and debugging.
     window.corvellaGame = {
         moveCount: () => control.moveCount(),
