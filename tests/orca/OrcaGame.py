@@ -105,6 +105,23 @@ class OrcaGame:
             self.hear(rf'^(notification )?({words})\.?$', f'{what}: /{words}/')
             self.hear_point(self.focus, f'the point that has the focus after {what}')
 
+    # What is said of each menu's first item as the menu opens by its key.
+    FIRST_ITEMS = {'alt+g': (r'^开始\(S\)', 'Start, the first item of the Game menu'),
+                   'alt+o': (r'^先手\(F\)', 'the first hand, the first item of the Order menu'),
+                   'alt+m': (r'^悔棋\(B\)', 'Take back, the first item of the Movement menu'),
+                   'alt+e': (r'^电脑\(C\)', 'the computer, the first item of the Opponent menu')}
+
+    def open_menu(self, key):
+        self.step(key)
+        self.hear(*self.FIRST_ITEMS[key])
+
+    def choose(self, menu_key, item_key, words, what):
+        """Opens a menu by its key and chooses an item by its letter; the
+        command's words, a pattern, are heard with the point."""
+        self.open_menu(menu_key)
+        self.step(item_key)
+        self.hear_command(words, what)
+
     def said_once(self, test, pattern, spoken, what):
         test.assertEqual(len([line for line in spoken if re.search(pattern, line)]), 1,
                          f'{what}, said once:\n' + '\n'.join(spoken))
@@ -151,17 +168,12 @@ class OrcaGame:
         """Takes back the first move and its reply, by the Movement menu's
         letters, and restores them, each command heard with both places and
         the point that has the focus."""
-        self.step('alt+m')
-        self.hear(r'悔棋\(B\)', 'Take back, the first item of the Movement menu')
-        self.step('b')
         del self.board[mine], self.board[reply]
-        self.hear_command(re.escape(f'悔棋，拿走{self.place(reply)}、{self.place(mine)}'), 'the two stones taken back')
-        self.step('alt+m')
-        self.hear(r'悔棋\(B\)', 'Take back, the first item of the Movement menu')
-        self.step('r')
+        self.choose('alt+m', 'b', re.escape(f'悔棋，拿走{self.place(reply)}、{self.place(mine)}'),
+                    'the two stones taken back')
         self.board.update({mine: 'you', reply: 'computer'})
-        self.hear_command(re.escape(f'恢复，您下在{self.place(mine)}，电脑下在{self.place(reply)}'),
-                          'the two stones restored')
+        self.choose('alt+m', 'r', re.escape(f'恢复，您下在{self.place(mine)}，电脑下在{self.place(reply)}'),
+                    'the two stones restored')
 
     # The scenes, played in this order in one session of the reader: each
     # leaves the focus on the board, and each step checks that nothing was
@@ -190,8 +202,7 @@ class OrcaGame:
         """Left and Right open the menu beside, with its first item, and
         Escape goes back one level, to the title of the menu open, then to
         the board."""
-        self.step('alt+g')
-        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        self.open_menu('alt+g')
         for key, title, item in (('Right', r'先后\(O\)', r'先手\(F\)'), ('Right', r'难度\(D\)', r'初级\(L\)'),
                                  ('Left', r'先后\(O\)', r'先手\(F\)')):
             self.step(key)
@@ -207,18 +218,12 @@ class OrcaGame:
     def settings_confirmed(self, test):
         """A settings item chosen by its letter is confirmed by name; the
         first hand is chosen back for the game."""
-        for menu_key, item_key, words in (('alt+o', 'a', '后手，已选中'), ('alt+o', 'f', '先手，已选中')):
-            self.step(menu_key)
-            self.hear(r'先手\(F\)', 'the first item of the Order menu')
-            self.step(item_key)
-            self.hear_command(re.escape(words), f'the choice of {words[:2]} confirmed')
+        for item_key, words in (('a', '后手，已选中'), ('f', '先手，已选中')):
+            self.choose('alt+o', item_key, re.escape(words), f'the choice of {words[:2]} confirmed')
 
     def start_a_game(self, test):
-        self.step('alt+g')
-        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
         self.started = True
-        self.step('s')
-        self.hear_command('开始', 'the game said to have started')
+        self.choose('alt+g', 's', '开始', 'the game said to have started')
         for key, step in (('Up', (-1, 0)), ('Down', (1, 0)), ('Left', (0, -1)), ('Right', (0, 1))):
             self.arrow(key, step)
 
@@ -266,8 +271,7 @@ class OrcaGame:
     def help_from_the_menu(self, test):
         """The help page from the menu is read whole, once, and hiding it
         again says the point, where the focus stayed under it."""
-        self.step('alt+g')
-        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        self.open_menu('alt+g')
         self.step('Down')
         self.hear(r'清盘\(E\)', 'Clear, the second item')
         self.step('Down')
@@ -294,38 +298,21 @@ class OrcaGame:
         self.hear(r'先后\(O\)', "back one level, to the menu's title")
         self.step('Escape')
         self.hear_point(self.focus, 'the focus back on the board')
-        self.step('alt+g')
-        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
-        self.step('e')
-        self.hear_command('清盘', 'the board cleared')
-        self.step('alt+o')
-        self.hear(r'^先手\(F\)', 'the first hand')
-        self.step('a')
-        self.hear_command(re.escape('后手，已选中'), 'the second hand chosen')
-        self.step('alt+g')
-        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        self.choose('alt+g', 'e', '清盘', 'the board cleared')
+        self.choose('alt+o', 'a', re.escape('后手，已选中'), 'the second hand chosen')
         self.started = True
-        self.step('s')
-        self.hear_command(r'开始，电脑下在第\d+行第\d+列', 'the computer playing first, the order chosen after Clear')
+        self.choose('alt+g', 's', r'开始，电脑下在第\d+行第\d+列',
+                    'the computer playing first, the order chosen after Clear')
 
     def two_players(self, test):
         """Cleared, a second human chosen as the opponent: black and white
         are told by colour, each move with its place."""
-        self.step('alt+g')
-        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
         self.board.clear()
         self.started = False
-        self.step('e')
-        self.hear_command('清盘', 'the board cleared')
-        self.step('alt+e')
-        self.hear(r'电脑\(C\)', 'the first item of the Opponent menu')
-        self.step('h')
-        self.hear_command(re.escape('棋手，已选中'), 'a second human chosen')
-        self.step('alt+g')
-        self.hear(r'开始\(S\)', 'Start, the first item of the Game menu')
+        self.choose('alt+g', 'e', '清盘', 'the board cleared')
+        self.choose('alt+e', 'h', re.escape('棋手，已选中'), 'a second human chosen')
         self.started = True
-        self.step('s')
-        self.hear_command('开始', 'the two-player game said to have started')
+        self.choose('alt+g', 's', '开始', 'the two-player game said to have started')
         for side, colour in (('黑方', 'you'), ('白方', 'computer')):
             target = self.nearest_empty()
             self.move_to(target)
