@@ -5,11 +5,17 @@
 # style sheet stands inside it, the facts written from the window's one
 # home for them (FACTS_CSS) before the page's own rules (STYLE), and the
 # board picture's srcset (BOARD_SRCSET) on its image, and the script that
-# sizes the window on a small screen (WINDOW_SCALE) after the window.
+# sizes the window (WINDOW_SCALE) after the window, and at the end the one
+# that starts the scripts (START) with the names of the page's JavaScript
+# modules (MODULES, separated by commas).
 file(READ "${FACTS_CSS}" facts)
 file(READ "${STYLE}" style)
 file(READ "${BOARD_SRCSET}" BOARD_SRCSET)
 string(STRIP "${BOARD_SRCSET}" BOARD_SRCSET)
 file(READ "${WINDOW_SCALE}" WINDOW_SCALE_SCRIPT)
+string(REPLACE "," "', '" PAGE_MODULES "${MODULES}")
+set(PAGE_MODULES "['${PAGE_MODULES}']")
+file(READ "${START}" start)
+string(CONFIGURE "${start}" PAGE_START_SCRIPT @ONLY)
 set(PAGE_STYLE "${facts}${style}")
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)

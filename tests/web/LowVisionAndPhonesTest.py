@@ -3,10 +3,11 @@
 #
 # The page for players with low vision and on phones: a contrast theme
 # (forced colours) keeps the stones and the focus frame; a system that asks
-# for more contrast gets a help text that has it; a phone's screen is filled
-# by the window, its points all one size and crisp, played by taps, the
-# result box clear of the five; the installed app's manifest and icons. Run
-# by PageTest.py.
+# for more contrast gets a help text that has it; on a computer the window
+# keeps its own size, which the browser's zoom enlarges; a phone's screen is
+# filled by the window, its points all one size and crisp, played by taps,
+# the result box clear of the five; the installed app's manifest and icons.
+# Run by PageTest.py.
 import json
 import sys
 
@@ -115,15 +116,39 @@ class MoreContrast(PageCase):
         self.assertGreaterEqual(contrast(text, ground), 4.5, f'{text} on {ground}')
 
 
-class Phones(PageCase):
-    """Phones in Chromium's emulation, with touch, portrait and landscape:
-    the window fills the screen as far as it can, every point one whole
-    number of device pixels large, with the pictures drawn for that size;
-    taps play; the result box leaves the five in view."""
+def after_a_frame(page):
+    """Waits until the page has drawn a frame since now: a change of screen
+    is handled (its resize event) before the frame after it."""
+    page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+        requestAnimationFrame(() => requestAnimationFrame(() => done()));''')
+
+
+def window_layout(page):
+    """The page's and window's sizes, the points' sizes and the board's
+    picture."""
+    return page.script('''const d = document.documentElement;
+        const frame = document.getElementById('window');
+        const w = frame.getBoundingClientRect();
+        const cells = [...document.querySelectorAll('.cell')].map((c) => c.getBoundingClientRect());
+        return { page: [d.clientWidth, d.clientHeight, d.scrollWidth, d.scrollHeight],
+                 window: [w.left, w.top, w.right, w.bottom],
+                 own: [frame.offsetWidth, frame.offsetHeight],
+                 sizes: [...new Set(cells.map((r) => `${r.width.toFixed(3)} ${r.height.toFixed(3)}`))],
+                 cell: cells[0].width,
+                 board: document.querySelector('.board').currentSrc.split('/').pop() };''')
+
+
+def picture_for(device_scale):
+    """The board picture drawn for a point `device_scale` times its own size."""
+    picture = next((s for s in PICTURE_SCALES if s >= device_scale - 1e-9), PICTURE_SCALES[-1])
+    return 'board.png' if picture == 1 else f'board@{picture:g}x.png'
+
+
+class Scaled(PageCase):
+    """What a window scaled to a screen shows: all of it on the screen,
+    every point one whole number of device pixels large, the pictures drawn
+    for that size."""
     needs = ('device_emulation',)
-    screens = [(360, 640, 3), (640, 360, 3), (412, 915, 2.625), (915, 412, 2.625), (320, 320, 2)]
-    # Black's five down the middle column, white's stones beside it.
-    five = [112, 113, 127, 128, 142, 143, 157, 158, 172]
 
     def setUp(self):
         pass
@@ -131,15 +156,76 @@ class Phones(PageCase):
     def tearDown(self):
         self.page.stop_emulating()
 
-    def layout(self):
-        return self.page.script('''const d = document.documentElement;
-            const w = document.getElementById('window').getBoundingClientRect();
-            const cells = [...document.querySelectorAll('.cell')].map((c) => c.getBoundingClientRect());
-            return { page: [d.clientWidth, d.clientHeight, d.scrollWidth, d.scrollHeight],
-                     window: [w.left, w.top, w.right, w.bottom],
-                     sizes: [...new Set(cells.map((r) => `${r.width.toFixed(3)} ${r.height.toFixed(3)}`))],
-                     cell: cells[0].width,
-                     board: document.querySelector('.board').currentSrc.split('/').pop() };''')
+    def assertScaledWithin(self, width, height, ratio):
+        """The window scaled as large as the screen allows; returns its layout."""
+        found = window_layout(self.page)
+        self.assertEqual(found['page'], [width, height, width, height], 'the page scrolls')
+        left, top, right, bottom = found['window']
+        self.assertTrue(left >= 0 and top >= 0 and right <= width and bottom <= height, found)
+        self.assertEqual(len(found['sizes']), 1, 'the points differ in size')
+        device_pixels = round(found['cell'] * ratio)
+        self.assertAlmostEqual(found['cell'] * ratio, device_pixels, places=2)
+        # A point one device pixel larger would not fit.
+        larger = (device_pixels + 1) / device_pixels
+        self.assertTrue(larger * (right - left) > width or larger * (bottom - top) > height, found)
+        self.assertEqual(found['board'], picture_for(device_pixels / CELL_SIZE))
+        return found
+
+
+class Computers(Scaled):
+    """A computer (a fine pointer) at common window sizes: the window keeps
+    its own size in CSS pixels, so that the browser's zoom enlarges it, drawn
+    with the pictures of the resulting device scale; only a page too small
+    for it scales it, and then down."""
+    # The page that a browser window of 1920 x 1080, 1366 x 768, 1280 x 720
+    # and 900 x 800 leaves.
+    pages = [(1920, 937), (1366, 625), (1280, 577), (900, 657)]
+
+    def assertOwnSize(self, width, height, ratio):
+        found = window_layout(self.page)
+        left, top, right, bottom = found['window']
+        self.assertEqual([right - left, bottom - top], found['own'], 'the window is scaled')
+        self.assertEqual(found['cell'], CELL_SIZE)
+        self.assertEqual(found['page'], [width, height, width, height], 'the page scrolls')
+        self.assertEqual(found['board'], picture_for(ratio))
+
+    def test_the_window_keeps_its_size_and_the_pictures_follow_the_zoom(self):
+        page = self.page
+        for width, height in self.pages:
+            with self.subTest(page=f'{width} x {height}'):
+                page.emulate(width, height)
+                page.open()
+                self.assertOwnSize(width, height, 1)
+        stones = place_stones(self)
+        expected, _ = composed_board(stones)
+        self.assertIsNone(ImageChops.difference(page.screenshot(), expected).getbbox(),
+                          'the board or its stones differ from the window\'s pictures')
+        # 1920 x 1080 zoomed to 200 %: half as many CSS pixels, each two
+        # device pixels.
+        page.emulate(960, 468, scale=2)
+        page.open()
+        self.assertOwnSize(960, 468, 2)
+
+    def test_a_page_too_small_for_the_window_scales_it_down(self):
+        page = self.page
+        # A small browser window, and a laptop's zoomed to 400 %.
+        for width, height, ratio in [(320, 300, 1), (341, 156, 4)]:
+            with self.subTest(page=f'{width} x {height} at {ratio}'):
+                page.emulate(width, height, scale=ratio)
+                page.open()
+                found = self.assertScaledWithin(width, height, ratio)
+                self.assertLess(found['cell'], CELL_SIZE)
+
+
+class Phones(Scaled):
+    """Phones in Chromium's emulation, with touch, portrait and landscape:
+    the window fills the screen as far as it can, every point one whole
+    number of device pixels large, with the pictures drawn for that size,
+    and again when the phone turns; taps play; the result box leaves the
+    five in view."""
+    screens = [(360, 640, 3), (640, 360, 3), (412, 915, 2.625), (915, 412, 2.625), (320, 320, 2)]
+    # Black's five down the middle column, white's stones beside it.
+    five = [112, 113, 127, 128, 142, 143, 157, 158, 172]
 
     def test_the_window_fills_the_screen_with_every_point_alike_and_crisp(self):
         page = self.page
@@ -147,26 +233,19 @@ class Phones(PageCase):
             with self.subTest(screen=f'{width} x {height} at {ratio}'):
                 page.emulate(width, height, scale=ratio, mobile=True, touch=True)
                 page.open()
-                found = self.layout()
-                self.assertEqual(found['page'], [width, height, width, height], 'the page scrolls')
-                left, top, right, bottom = found['window']
-                self.assertTrue(left >= 0 and top >= 0 and right <= width and bottom <= height, found)
-                self.assertEqual(len(found['sizes']), 1, 'the points differ in size')
-                device_pixels = round(found['cell'] * ratio)
-                self.assertAlmostEqual(found['cell'] * ratio, device_pixels, places=2)
-                # A point one device pixel larger would not fit.
-                larger = (device_pixels + 1) / device_pixels
-                self.assertTrue(larger * (right - left) > width or larger * (bottom - top) > height, found)
-                scale = device_pixels / ratio / CELL_SIZE
-                picture = next((s for s in PICTURE_SCALES if s >= scale * ratio), PICTURE_SCALES[-1])
-                suffix = '' if picture == 1 else f'@{picture:g}x'
-                self.assertEqual(found['board'], f'board{suffix}.png')
+                found = self.assertScaledWithin(width, height, ratio)
                 # Pinch zoom stays allowed.
                 viewport = page.element('meta[name="viewport"]').get_attribute('content')
                 self.assertNotIn('user-scalable', viewport)
                 self.assertNotIn('maximum-scale', viewport)
                 print(f'\n  {width} x {height} at {ratio}: a point is {found["cell"]:.2f} CSS pixels,'
-                      f' {device_pixels} device pixels, {22 * scale:.2f} apart', file=sys.stderr)
+                      f' {round(found["cell"] * ratio)} device pixels', file=sys.stderr)
+            if width != height:
+                # Turned while the page is open.
+                with self.subTest(screen=f'{width} x {height} at {ratio}, turned'):
+                    page.emulate(height, width, scale=ratio, mobile=True, touch=True)
+                    after_a_frame(page)
+                    self.assertScaledWithin(height, width, ratio)
 
     def test_taps_play_and_the_box_leaves_the_five_in_view(self):
         page = self.page

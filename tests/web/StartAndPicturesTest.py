@@ -128,7 +128,7 @@ class StillStart(PageCase):
         page = self.page
         for width, height, mobile in [(1280, 800, False), (360, 640, True)]:
             with self.subTest(width=width, height=height):
-                page.emulate(width, height, mobile=mobile)
+                page.emulate(width, height, mobile=mobile, touch=mobile)
                 page.open()
                 page.forget_offline_copy()
                 page.open()

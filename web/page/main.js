@@ -10,16 +10,6 @@ import { KeyDispatcher } from './KeyDispatcher.js';
 import { MenuBar } from './MenuBar.js';
 import { ResultBox } from './ResultBox.js';
 
-// Resolves once the board's picture has been painted, or at once on a page
-// that is not shown and so paints nothing.
-async function boardPainted() {
-    if (document.visibilityState === 'hidden') {
-        return;
-    }
-    await document.querySelector('.board').decode().catch(() => {});
-    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-}
-
 // Lets the browser run what waits (input, a paint) between the steps of the
 // start, so that none of them holds the page for long; unlike a timer, a
 // message is not slowed down in a tab in the background.
@@ -29,20 +19,6 @@ function nextTask() {
         channel.port1.onmessage = resolve;
         channel.port2.postMessage(null);
     });
-}
-
-// The fonts and the module's WebAssembly, fetched together with the module's
-// script.
-function fetchTheRest() {
-    document.fonts.load('12px "Corvella Sans CJK SC"').catch(() => {});
-    document.fonts.load('12px "Corvella Mono CJK SC"').catch(() => {});
-    const wasm = document.createElement('link');
-    wasm.rel = 'preload';
-    wasm.href = 'corvella.wasm';
-    wasm.as = 'fetch';
-    wasm.type = 'application/wasm';
-    wasm.crossOrigin = 'anonymous';
-    document.head.append(wasm);
 }
 
 async function loadModule() {
@@ -167,11 +143,9 @@ async function startGame(corvella) {
     };
 }
 
+// The page's start script loads this one once the board has been painted,
+// and has fetched the rest already.
 async function start() {
-    // The board first: what the page needs next is fetched once its picture
-    // is painted, rather than sharing a slow network with it.
-    await boardPainted();
-    fetchTheRest();
     let corvella;
     try {
         corvella = await loadModule();
