@@ -66,6 +66,8 @@ public:
 
 private:
     void ComputerMove();
+    // Checks a settings item and clears its partner's mark.
+    void chooseSetting(MenuItem item);
     // Shows the result of a finished game; the board is reset when the box
     // closes, at once for a modal box.
     void endGame(const char* message);

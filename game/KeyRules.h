@@ -11,8 +11,9 @@ namespace corvella {
 // What a key does, for every front end: the window and the page translate a
 // key press into a KeyPress, say what shows, and carry out the KeyAction.
 
-// The keys the game tells apart; any other is Other.
+// The keys the game tells apart; any other is Other, which stays last.
 enum class Key { Left, Right, Up, Down, Return, Space, Escape, Tab, Alt, Letter, Other };
+inline constexpr int KeyCount = static_cast<int>(Key::Other) + 1;
 
 struct KeyPress {
     Key key = Key::Other;
@@ -66,9 +67,10 @@ enum class KeyEffect {
     HideHelp,
     // The focus moves to board point `cell`.
     MoveFocus,
-    // A stone at `cell`, as a click on it.
+    // A stone at `cell`, as a click on it. It stays last.
     PlaceStone,
 };
+inline constexpr int KeyEffectCount = static_cast<int>(KeyEffect::PlaceStone) + 1;
 
 struct KeyAction {
     KeyEffect effect = KeyEffect::PassOn;
@@ -98,6 +100,7 @@ constexpr bool pointUnavailable(bool takesStones, bool holdsStone) {
 // focus: Start and Ini change all 225 at once, and as many changes of state
 // would flood a screen reader, which then drops what is announced with them.
 enum class PointReading { Available, Unavailable, Unstated };
+inline constexpr int PointReadingCount = static_cast<int>(PointReading::Unstated) + 1;
 
 constexpr PointReading pointReading(bool focused, bool takesStones, bool holdsStone) {
     if (holdsStone || (focused && pointUnavailable(takesStones, holdsStone))) {

@@ -42,6 +42,19 @@ const ItemDesign& designOf(MenuItem item) {
     return *MenuBar.front().items.begin();
 }
 
+MenuItem settingPartner(MenuItem item) {
+    if (!isSettingsItem(item)) {
+        return item;
+    }
+    for (const MenuDesign& design : MenuBar) {
+        const ItemDesign* const pair = design.items.begin();
+        if (design.items.size() == 2 && (pair[0].item == item || pair[1].item == item)) {
+            return pair[0].item == item ? pair[1].item : pair[0].item;
+        }
+    }
+    return item;
+}
+
 bool chooseMenuItem(GameControl& control, MenuItem item) {
     const auto command = designOf(item).command;
     if (command == nullptr) {

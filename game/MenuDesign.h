@@ -36,6 +36,10 @@ extern const std::array<MenuDesign, 5> MenuBar;
 // The item as designed.
 const ItemDesign& designOf(MenuItem item);
 
+// The other item of a settings item's menu: each settings menu holds a pair,
+// one of which is checked.
+MenuItem settingPartner(MenuItem item);
+
 // Runs the item's command, which game control refuses while the item is
 // disabled. False for Help, the front end's own command.
 bool chooseMenuItem(GameControl& control, MenuItem item);

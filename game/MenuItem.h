@@ -21,7 +21,7 @@ enum class MenuItem {
     mnuBack,
     mnuComeback,
     mnuComputer,
-    mnuHuman,
+    mnuHuman, // stays last
 };
 
 inline constexpr int MenuItemCount = static_cast<int>(MenuItem::mnuHuman) + 1;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameControl.h"
+#include "MenuDesign.h"
 
 namespace corvella {
 
@@ -10,59 +11,36 @@ namespace corvella {
 // game keeps the settings it started with.
 
 void GameControl::mnuFirst_Click() {
-    if (!commandAvailable(MenuItem::mnuFirst)) {
-        return;
-    }
-    state_.PlayerFirst = 1;
-    view_.setMenuChecked(MenuItem::mnuAfter, false);
-    view_.setMenuChecked(MenuItem::mnuFirst, true);
-    tellChosen(MenuItem::mnuFirst);
+    chooseSetting(MenuItem::mnuFirst);
 }
-
 void GameControl::mnuAfter_Click() {
-    if (!commandAvailable(MenuItem::mnuAfter)) {
-        return;
-    }
-    state_.PlayerFirst = 0;
-    view_.setMenuChecked(MenuItem::mnuAfter, true);
-    view_.setMenuChecked(MenuItem::mnuFirst, false);
-    tellChosen(MenuItem::mnuAfter);
+    chooseSetting(MenuItem::mnuAfter);
 }
-
 void GameControl::mnuLower_Click() {
-    if (!commandAvailable(MenuItem::mnuLower)) {
-        return;
-    }
-    view_.setMenuChecked(MenuItem::mnuLower, true);
-    view_.setMenuChecked(MenuItem::mnuHigher, false);
-    tellChosen(MenuItem::mnuLower);
+    chooseSetting(MenuItem::mnuLower);
 }
-
 void GameControl::mnuHigher_Click() {
-    if (!commandAvailable(MenuItem::mnuHigher)) {
-        return;
-    }
-    view_.setMenuChecked(MenuItem::mnuLower, false);
-    view_.setMenuChecked(MenuItem::mnuHigher, true);
-    tellChosen(MenuItem::mnuHigher);
+    chooseSetting(MenuItem::mnuHigher);
 }
-
 void GameControl::mnuComputer_Click() {
-    if (!commandAvailable(MenuItem::mnuComputer)) {
-        return;
-    }
-    view_.setMenuChecked(MenuItem::mnuComputer, true);
-    view_.setMenuChecked(MenuItem::mnuHuman, false);
-    tellChosen(MenuItem::mnuComputer);
+    chooseSetting(MenuItem::mnuComputer);
+}
+void GameControl::mnuHuman_Click() {
+    chooseSetting(MenuItem::mnuHuman);
 }
 
-void GameControl::mnuHuman_Click() {
-    if (!commandAvailable(MenuItem::mnuHuman)) {
+// The partner's mark goes first, so that assistive technology hears the
+// chosen item checked last, and the menu never shows both checked.
+void GameControl::chooseSetting(MenuItem item) {
+    if (!commandAvailable(item)) {
         return;
     }
-    view_.setMenuChecked(MenuItem::mnuHuman, true);
-    view_.setMenuChecked(MenuItem::mnuComputer, false);
-    tellChosen(MenuItem::mnuHuman);
+    if (item == MenuItem::mnuFirst || item == MenuItem::mnuAfter) {
+        state_.PlayerFirst = item == MenuItem::mnuFirst ? 1 : 0;
+    }
+    view_.setMenuChecked(settingPartner(item), false);
+    view_.setMenuChecked(item, true);
+    tellChosen(item);
 }
 
 void GameControl::tellChosen(MenuItem item) {

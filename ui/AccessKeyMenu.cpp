@@ -3,10 +3,17 @@
 
 #include "AccessKeyMenu.h"
 
+#include "KeyRules.h"
+#include "MenuDesign.h"
+#include "QtKeys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProxyStyle>
+
+#include <algorithm>
+#include <utility>
 
 namespace corvella {
 
@@ -40,7 +47,9 @@ QStyle* menuStyle() {
 
 } // namespace
 
-AccessKeyMenu::AccessKeyMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {
+AccessKeyMenu::AccessKeyMenu(const QString& title, QWidget* parent, int menu,
+                             std::function<unsigned()> enabledItems)
+    : QMenu(title, parent), menu_(menu), enabledItems_(std::move(enabledItems)) {
     setStyle(menuStyle());
 }
 
@@ -63,6 +72,63 @@ bool AccessKeyMenu::event(QEvent* event) {
         }
     }
     return QMenu::event(event);
+}
+
+// Qt opens the menu beside with its first item highlighted, for Left and
+// Right; another menu (Alt and its letter) is reached so, along the bar,
+// and this one is highlighted again from its first item.
+void AccessKeyMenu::openMenu(int menu, QKeyEvent* event) {
+    const int count = static_cast<int>(MenuBar.size());
+    const int steps = (menu - menu_ + count) % count;
+    if (steps == 0) {
+        setActiveAction(actions().value(0));
+        event->accept();
+        return;
+    }
+    const bool beside = event->key() == Qt::Key_Right || event->key() == Qt::Key_Left;
+    if (beside) {
+        QMenu::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    for (int step = 0; step < steps; ++step) {
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(QApplication::activePopupWidget(), &right);
+    }
+}
+
+void AccessKeyMenu::keyPressEvent(QKeyEvent* event) {
+    const QList<QAction*> items = actions();
+    KeyContext context;
+    context.openMenu = menu_;
+    context.activeItem = static_cast<int>(items.indexOf(activeAction()));
+    context.enabledItems = enabledItems_();
+    const KeyAction action = keyAction(keyPressOf(*event), context);
+    switch (action.effect) {
+    case KeyEffect::Nothing:
+        event->accept();
+        return;
+    case KeyEffect::ActivateItem:
+        setActiveAction(items.at(action.item));
+        event->accept();
+        return;
+    case KeyEffect::ChooseItem: {
+        // Chosen as Return chooses the highlighted item, so that Qt closes
+        // the menus and gives the focus back as it does for any choice.
+        const auto chosen = std::find_if(items.begin(), items.end(), [&](QAction* item) {
+            return item->objectName() == QLatin1String(designOf(action.command).name);
+        });
+        setActiveAction(*chosen);
+        QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QMenu::keyPressEvent(&choose);
+        return;
+    }
+    case KeyEffect::OpenMenu:
+        openMenu(action.menu, event);
+        return;
+    default:
+        QMenu::keyPressEvent(event);
+    }
 }
 
 } // namespace corvella

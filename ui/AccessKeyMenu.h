@@ -5,6 +5,8 @@
 
 #include <QMenu>
 
+#include <functional>
+
 namespace corvella {
 
 // A menu of the menu bar that the Alt of the access key opening it does not
@@ -12,17 +14,30 @@ namespace corvella {
 // bridge holds each key event until the reader has seen it, while the
 // access key itself acts at once, so the Alt pressed for Alt+G can arrive
 // after the Game menu has opened. Until the Alt held at the opening is let
-// go, an Alt press is that key's late copy and is passed over. The arrow
-// keys reach its disabled items too, as unavailable.
+// go, an Alt press is that key's late copy and is passed over.
+//
+// Its keys follow the game's key rules, as the page's menus do: the rules
+// move the highlight (onto disabled items too, to be read as unavailable),
+// choose items by their letters as the keyboard layout types them, and
+// spend the keys that do nothing; Qt carries out the rest as the rules say
+// (the menu beside, back to the title, leaving the menu bar).
 class AccessKeyMenu : public QMenu {
 public:
-    AccessKeyMenu(const QString& title, QWidget* parent);
+    // `menu` is the menu's place on the bar; `enabledItems` gives game
+    // control's enabled states.
+    AccessKeyMenu(const QString& title, QWidget* parent, int menu,
+                  std::function<unsigned()> enabledItems);
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void openMenu(int menu, QKeyEvent* event);
+
+    int menu_;
+    std::function<unsigned()> enabledItems_;
     bool openingAltHeld_ = false;
 };
 

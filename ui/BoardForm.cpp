@@ -10,6 +10,8 @@
 #include "HelpPage.h"
 #include "HelpText.h"
 #include "ProgramIcon.h"
+#include "QtKeys.h"
+#include "QtText.h"
 #include "ResultBox.h"
 #include "ScaledPictures.h"
 #include "SpokenText.h"
@@ -26,61 +28,6 @@
 #include <QTimer>
 
 namespace corvella {
-namespace {
-
-QString qStringOf(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A Qt key as the game's key rules name it.
-KeyPress keyPressOf(const QKeyEvent& event) {
-    KeyPress press;
-    press.alt = (event.modifiers() & Qt::AltModifier) != 0;
-    press.command = (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
-    const int key = event.key();
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        press.key = Key::Letter;
-        press.letter = static_cast<char>('A' + (key - Qt::Key_A));
-        return press;
-    }
-    switch (key) {
-    case Qt::Key_Left:
-        press.key = Key::Left;
-        break;
-    case Qt::Key_Right:
-        press.key = Key::Right;
-        break;
-    case Qt::Key_Up:
-        press.key = Key::Up;
-        break;
-    case Qt::Key_Down:
-        press.key = Key::Down;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        press.key = Key::Return;
-        break;
-    case Qt::Key_Space:
-        press.key = Key::Space;
-        break;
-    case Qt::Key_Escape:
-        press.key = Key::Escape;
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        press.key = Key::Tab;
-        break;
-    case Qt::Key_Alt:
-        press.key = Key::Alt;
-        break;
-    default:
-        press.key = Key::Other;
-    }
-    return press;
-}
-
-} // namespace
-
 BoardForm::BoardForm(RandomSource* random)
     : game_(*this, random != nullptr ? *random : clockRandom_) {
     installAccessibleWidgets();

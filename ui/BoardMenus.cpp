@@ -4,6 +4,7 @@
 #include "AccessKeyMenu.h"
 #include "BoardForm.h"
 #include "MenuDesign.h"
+#include "QtText.h"
 
 #include <QMenuBar>
 
@@ -13,19 +14,17 @@ namespace corvella {
 // item's mark before its command runs; the settings commands then set both
 // marks of their pair, so the marks follow only what the commands say.
 void BoardForm::createMenus() {
+    int place = 0;
     for (const MenuDesign& design : MenuBar) {
-        auto* menu = new AccessKeyMenu(
-            QString::fromUtf8(design.caption.data(), static_cast<qsizetype>(design.caption.size())),
-            menuBar());
+        auto* menu = new AccessKeyMenu(qStringOf(design.caption), menuBar(), place++,
+                                       [this] { return game_.enabledItems(); });
         menuBar()->addMenu(menu);
         menu->setObjectName(QString::fromLatin1(design.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(design.name));
         for (const ItemDesign& entry : design.items) {
             // Checkable before it is in the menu, which assistive technology
             // may ask after at once.
-            const std::string_view caption = entry.caption();
-            auto* action = new QAction(
-                QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), menu);
+            auto* action = new QAction(qStringOf(entry.caption()), menu);
             action->setCheckable(isSettingsItem(entry.item));
             menu->addAction(action);
             action->setObjectName(QString::fromLatin1(entry.name));

@@ -5,6 +5,7 @@
 
 #include "HelpText.h"
 #include "MenuDesign.h"
+#include "QtText.h"
 #include "ResultMessages.h"
 #include "WindowGeometry.h"
 
@@ -15,14 +16,6 @@ namespace corvella {
 
 static_assert(std::size(HelpLines) * HelpLinePitch <= HelpPageSize,
               "each of the help page's lines has its pitch on the page");
-
-namespace {
-
-QString qStringOf(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 QStringList helpPageLines() {
     QStringList lines;

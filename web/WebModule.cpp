@@ -258,6 +258,18 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::function("keyAction", &keyAction);
     emscripten::function("pointReading", &pointReading);
     emscripten::constant("cellCount", CellCount);
+    // How many values each enum has in C++, so that a value left unbound
+    // here fails the module's tests rather than reaching the page as
+    // undefined.
+    emscripten::function("enumSizes", emscripten::optional_override([] {
+                             val sizes = val::object();
+                             sizes.set("MenuItem", MenuItemCount);
+                             sizes.set("StonePicture", StonePictureCount);
+                             sizes.set("Key", KeyCount);
+                             sizes.set("KeyEffect", KeyEffectCount);
+                             sizes.set("PointReading", PointReadingCount);
+                             return sizes;
+                         }));
     emscripten::constant("firstTabStop", static_cast<int>(FirstTabStop));
     emscripten::constant("resultButton", std::string(ResultButton));
     emscripten::constant("boardName", std::string(BoardName));

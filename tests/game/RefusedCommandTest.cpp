@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace corvella {
 namespace {
 
 using testing::PrintTo;
+using testing::RecordingView;
 using testing::TestGame;
 
 // Everything a command could change: the game, the settings, the menus,
@@ -102,22 +104,38 @@ TEST_P(RefusedCommands, LeaveTheGameAsItWas) {
     expectUnchanged(before, game);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, RefusedCommands,
-    ::testing::Values(RefusalCase{"StartDuringAGame", playing, MenuItem::mnuStart},
-                      RefusalCase{"SecondHandDuringAGame", playing, MenuItem::mnuAfter},
-                      RefusalCase{"FirstHandDuringAGame", secondHandPlaying, MenuItem::mnuFirst},
-                      RefusalCase{"BeginnerDuringAGame", playing, MenuItem::mnuLower},
-                      RefusalCase{"HumanDuringAGame", playing, MenuItem::mnuHuman},
-                      RefusalCase{"RestoreWithNothingTakenBack", playing, MenuItem::mnuComeback},
-                      RefusalCase{"TakeBackOfTheOpeningStone", secondHandPlaying,
-                                  MenuItem::mnuBack},
-                      RefusalCase{"SecondHandAfterAResult", afterAResult, MenuItem::mnuAfter},
-                      RefusalCase{"ComputerAfterAResult", afterAResult, MenuItem::mnuComputer},
-                      RefusalCase{"ClearWhileTheResultShows", resultBoxOpen, MenuItem::mnuClear},
-                      RefusalCase{"StartWhileTheResultShows", resultBoxOpen, MenuItem::mnuStart},
-                      RefusalCase{"TakeBackWhileTheResultShows", resultBoxOpen, MenuItem::mnuBack}),
-    [](const auto& info) { return info.param.name; });
+// Every settings item at every moment from Start to Clear, and the other
+// commands where they are refused.
+std::vector<RefusalCase> refusals() {
+    std::vector<RefusalCase> cases{
+        {"StartDuringAGame", playing, MenuItem::mnuStart},
+        {"RestoreWithNothingTakenBack", playing, MenuItem::mnuComeback},
+        {"TakeBackOfTheOpeningStone", secondHandPlaying, MenuItem::mnuBack},
+        {"ClearWhileTheResultShows", resultBoxOpen, MenuItem::mnuClear},
+        {"StartWhileTheResultShows", resultBoxOpen, MenuItem::mnuStart},
+        {"TakeBackWhileTheResultShows", resultBoxOpen, MenuItem::mnuBack},
+    };
+    const struct {
+        const char* name;
+        void (*bringTo)(TestGame&);
+    } moments[] = {{"DuringAGame", playing},
+                   {"DuringASecondHandGame", secondHandPlaying},
+                   {"AfterAResult", afterAResult},
+                   {"WhileTheResultShows", resultBoxOpen}};
+    // Names that outlive the cases that point to them.
+    static std::vector<std::string> names;
+    names.reserve(std::size(SettingsItems) * std::size(moments));
+    for (MenuItem item : SettingsItems) {
+        for (const auto& moment : moments) {
+            names.push_back(RecordingView::nameOf(item) + moment.name);
+            cases.push_back({names.back().c_str(), moment.bringTo, item});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RefusedCommands, ::testing::ValuesIn(refusals()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RefusedCommands, AStoneWhileTheResultShowsIsRefused) {
     TestGame game;

@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CasePrinting.h"
+#include "MenuDesign.h"
 #include "TestGame.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace corvella {
 namespace {
 
 using testing::PrintTo;
 
+using testing::RecordingView;
 using testing::TestGame;
 
 struct SettingCase {
@@ -22,13 +27,19 @@ struct SettingCase {
 
 class SettingCommands : public ::testing::TestWithParam<SettingCase> {};
 
+// The partner's mark is cleared before the item's is set, whichever was
+// checked: assistive technology hears the chosen item last.
 TEST_P(SettingCommands, SetTheirOwnItemAndClearThePartnerWithoutToggling) {
     const SettingCase& c = GetParam();
     TestGame game;
     for (int twice = 0; twice < 2; ++twice) {
+        game.view.checkLog.clear();
         (game.control.*c.command)();
         EXPECT_TRUE(game.view.checked.at(c.own));
         EXPECT_FALSE(game.view.checked.at(c.partner));
+        EXPECT_EQ(game.view.checkLog,
+                  (std::vector<std::string>{"-" + RecordingView::nameOf(c.partner),
+                                            "+" + RecordingView::nameOf(c.own)}));
     }
 }
 
@@ -46,6 +57,21 @@ INSTANTIATE_TEST_SUITE_P(Pairs, SettingCommands,
                                            SettingCase{"Human", &GameControl::mnuHuman_Click,
                                                        MenuItem::mnuHuman, MenuItem::mnuComputer}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(Design, StartsWithFirstHandAdvancedAndTheComputerAndNothingToTakeBack) {
+    for (const MenuDesign& menu : MenuBar) {
+        for (const ItemDesign& design : menu.items) {
+            const MenuItem item = design.item;
+            EXPECT_EQ(design.checkedAtStart, item == MenuItem::mnuFirst ||
+                                                 item == MenuItem::mnuHigher ||
+                                                 item == MenuItem::mnuComputer)
+                << design.name;
+            EXPECT_EQ(design.enabledAtStart,
+                      item != MenuItem::mnuBack && item != MenuItem::mnuComeback)
+                << design.name;
+        }
+    }
+}
 
 TEST(Order, SetsPlayerFirstAtOnce) {
     TestGame game;

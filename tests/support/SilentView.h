@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BoardView.h"
+#include "MenuDesign.h"
 
 #include <array>
 
@@ -17,9 +18,11 @@ public:
     std::array<bool, MenuItemCount> checked{};
 
     SilentView() {
-        setMenuChecked(MenuItem::mnuFirst, true);
-        setMenuChecked(MenuItem::mnuHigher, true);
-        setMenuChecked(MenuItem::mnuComputer, true);
+        for (const MenuDesign& menu : MenuBar) {
+            for (const ItemDesign& design : menu.items) {
+                setMenuChecked(design.item, design.checkedAtStart);
+            }
+        }
     }
 
     void showBlank(int) override {}

@@ -56,6 +56,33 @@ class Keyboard(PageCase):
         self.assertEqual(page.open_menu(), 'mnuDifficulty')
         page.keys(Keys.ESCAPE)
 
+    def test_letters_are_the_ones_the_layout_types_else_the_keys_places(self):
+        page = self.page
+
+        def press(key, code, alt=False):
+            page.script('''document.activeElement.dispatchEvent(new KeyboardEvent('keydown',
+                { key: arguments[0], code: arguments[1], altKey: arguments[2], bubbles: true, cancelable: true }));''',
+                        key, code, alt)
+
+        # (layout, what Alt and the key marked O type, where A's letter lies,
+        # what that key types)
+        for layout, alt_o, place, typed in [('French', 'o', 'KeyQ', 'a'), ('Russian', 'щ', 'KeyA', 'ф'),
+                                            ('Mac Alt', 'ø', 'KeyA', 'a')]:
+            with self.subTest(layout=layout):
+                press(alt_o, 'KeyO', alt=True)
+                self.assertEqual(page.open_menu(), 'mnuOrder')
+                press(typed, place)
+                self.assertIsNone(page.open_menu())
+                self.assertTrue(page.item_checked('mnuAfter'))
+                page.choose('mnuOrder', 'mnuFirst')
+        # On a French keyboard the key in A's place types Q, which no item
+        # of the menu has.
+        press('o', 'KeyO', alt=True)
+        press('q', 'KeyA')
+        self.assertEqual(page.open_menu(), 'mnuOrder')
+        self.assertTrue(page.item_checked('mnuFirst'))
+        page.keys(Keys.ESCAPE, Keys.ESCAPE)
+
     def test_a_menu_the_keys_leave_stays_for_a_screen_reader_until_they_leave_the_bar(self):
         # A screen reader says nothing of a focus that comes from an item
         # already gone: the list left by Right or Escape is out of sight and

@@ -54,11 +54,8 @@ function recordingView() {
     const state = {
         pictures: new Array(225).fill(null),
         enabled: new Map(),
-        checked: new Map([
-            [corvella.MenuItem.mnuFirst, true],
-            [corvella.MenuItem.mnuHigher, true],
-            [corvella.MenuItem.mnuComputer, true],
-        ]),
+        checked: new Map(corvella.menuBar().flatMap((menu) => menu.items)
+            .map((entry) => [entry.item, entry.checked])),
         messages: [],
         lastMoves: [],
         announcements: [],
@@ -257,13 +254,24 @@ function testKeyRules() {
     assert.equal(corvella.pointReading(false, false, false), corvella.PointReading.Unstated);
 }
 
+// Every value of every enum the page reads is bound: one left out would
+// reach the page as undefined, and a key with that effect would be lost.
+function testEveryEnumValueIsBound() {
+    for (const [name, size] of Object.entries(corvella.enumSizes())) {
+        const bound = corvella[name];
+        assert.ok(bound, `${name} is not bound`);
+        const values = Object.values(bound.values ?? {}).map((value) => value.value);
+        assert.deepEqual(values.sort((a, b) => a - b), [...Array(size).keys()], `${name}'s bound values`);
+    }
+}
+
 // Each check runs on after another fails. A failure is told by its message
 // and its place in this file: left uncaught, node would print the line it
 // was thrown from, which may be the module's whole minified script.
 let failed = 0;
 for (const test of [testSignatures, testWindowDesign, testTwoPlayerFiveWaitsForTheBox,
     testCellNumbersAndStonePicturesThatAreNeitherAreRefused, testMenuItemsAndViewsThatAreNeitherAreRefused,
-    testKeyRules, testComputerOpensInTheCentreFromTheBrowsersRandomness]) {
+    testKeyRules, testComputerOpensInTheCentreFromTheBrowsersRandomness, testEveryEnumValueIsBound]) {
     try {
         test();
     } catch (error) {
@@ -275,4 +283,4 @@ for (const test of [testSignatures, testWindowDesign, testTwoPlayerFiveWaitsForT
 if (failed > 0) {
     process.exit(1);
 }
-console.log('module checked: 52 signature positions, the window design, a two-player five, cell numbers, stone pictures, menu items and views refused, disabled commands refused, the key rules, 40 openings');
+console.log('module checked: 52 signature positions, the window design, a two-player five, cell numbers, stone pictures, menu items and views refused, disabled commands refused, the key rules, 40 openings, every enum value bound');

@@ -19,12 +19,15 @@ const KeyNames = {
     Alt: 'Alt',
 };
 
-// A letter is named by its key code, whatever the layout makes of Alt.
+// A letter is the one the keyboard layout types (the key marked A on a
+// French keyboard is A). Where the layout types no Latin letter (Cyrillic,
+// Greek, or a Mac's Alt, which types signs), the key's place names it, as on
+// an American keyboard.
 function letterOf(event) {
-    if (/^Key[A-Z]$/.test(event.code)) {
-        return event.code.slice(3);
+    if (/^[a-z]$/i.test(event.key)) {
+        return event.key.toUpperCase();
     }
-    return /^[a-z]$/i.test(event.key) ? event.key.toUpperCase() : '';
+    return /^Key[A-Z]$/.test(event.code) ? event.code.slice(3) : '';
 }
 
 export class KeyDispatcher {
