@@ -38,10 +38,15 @@ void ResultBox::showEvent(QShowEvent* event) {
     // widget's own record misses a window manager that started after the
     // window was shown.
     const QMargins margins = window->windowHandle()->frameMargins();
-    const QPoint boxFrame =
-        resultBoxPosition(window->geometry().marginsAdded(margins), size().grownBy(margins),
-                          window->screen()->availableGeometry());
-    move(boxFrame + QPoint(margins.left(), margins.top()));
+    const QRect frame = window->geometry().marginsAdded(margins);
+    const QSize box = size().grownBy(margins);
+    const QRect screen = window->screen()->availableGeometry();
+    // The frames of the window and the box touch: the window manager's
+    // frames keep them apart.
+    const Place at = resultBoxPosition(
+        {frame.x(), frame.y(), frame.width(), frame.height()}, box.width(), box.height(),
+        {screen.x(), screen.y(), screen.width(), screen.height()}, 0);
+    move(at.left + margins.left(), at.top + margins.top());
 }
 
 // Some window managers (openbox) offer to minimise any dialog, whatever it

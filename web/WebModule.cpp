@@ -15,6 +15,7 @@
 #include "KeyRules.h"
 #include "MenuCaption.h"
 #include "MenuDesign.h"
+#include "ResultBoxPlacement.h"
 #include "ResultMessages.h"
 #include "SpokenText.h"
 #include "WindowGeometry.h"
@@ -226,6 +227,14 @@ EMSCRIPTEN_BINDINGS(corvella) {
         .field("focusedCell", &KeyContext::focusedCell)
         .field("enabledItems", &KeyContext::enabledItems);
 
+    emscripten::value_object<Area>("Area")
+        .field("left", &Area::left)
+        .field("top", &Area::top)
+        .field("width", &Area::width)
+        .field("height", &Area::height);
+
+    emscripten::value_object<Place>("Place").field("left", &Place::left).field("top", &Place::top);
+
     emscripten::value_object<KeyAction>("KeyAction")
         .field("effect", &KeyAction::effect)
         .field("menu", &KeyAction::menu)
@@ -256,6 +265,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::function("cellName", &accessibleCellName);
     emscripten::function("windowGeometry", &windowGeometry);
     emscripten::function("keyAction", &keyAction);
+    emscripten::function("resultBoxPosition", &resultBoxPosition);
     emscripten::function("pointReading", &pointReading);
     emscripten::constant("cellCount", CellCount);
     // How many values each enum has in C++, so that a value left unbound

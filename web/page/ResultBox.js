@@ -2,45 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The result box: a dialog beside the board, so the finished position stays
-// in view. Its button closes it, and so do the keys that the key rules give
-// it (KeyDispatcher): Return, wherever the focus is in the box, and Escape.
-
-// The area two rectangles share, in square pixels.
-function overlap(a, b) {
-    const width = Math.min(a.right, b.right) - Math.max(a.left, b.left);
-    const height = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
-    return Math.max(0, width) * Math.max(0, height);
-}
-
-// Where a box of `size` stands `gap` pixels from `area` within a viewport of
-// `viewport` (both sizes {width, height}), as {left, top} in whole pixels:
-// beside the area with the tops aligned where it fits, right or else left of
-// it as a desktop places it, else below it, else inside the viewport where it
-// covers as little of the area as it can. The box is always wholly inside the
-// viewport when it fits in it.
-export function resultBoxPosition(area, size, viewport, gap) {
-    const inside = (left, top) => ({
-        left: Math.max(0, Math.min(Math.round(left), viewport.width - size.width)),
-        top: Math.max(0, Math.min(Math.round(top), viewport.height - size.height)),
-    });
-    const fits = ({ left, top }) => left >= 0 && top >= 0 &&
-        left + size.width <= viewport.width && top + size.height <= viewport.height;
-    const right = { left: Math.round(area.right) + gap, top: Math.round(area.top) };
-    const left = { left: Math.round(area.left) - gap - size.width, top: Math.round(area.top) };
-    const below = { left: Math.round(area.left), top: Math.round(area.bottom) + gap };
-    for (const place of [right, left, below]) {
-        if (fits(place)) {
-            return place;
-        }
-    }
-    const covered = ({ left, top }) => overlap(area,
-        { left, top, right: left + size.width, bottom: top + size.height });
-    const candidates = [right, left, below,
-        { left: area.left, top: area.top - gap - size.height },
-        { left: viewport.width - size.width, top: viewport.height - size.height }]
-        .map((place) => inside(place.left, place.top));
-    return candidates.reduce((best, place) => (covered(place) < covered(best) ? place : best));
-}
+// in view, where the module places it as the window places its own. Its
+// button closes it, and so do the keys that the key rules give it
+// (KeyDispatcher): Return, wherever the focus is in the box, and Escape.
 
 export class ResultBox {
     // While it is open, `page`, all but the box, takes no input and is
@@ -54,7 +18,8 @@ export class ResultBox {
     // told that the box has gone before the board has the focus, sends the
     // screen reader to the top of the page, from where it reads the board's
     // whole row.
-    constructor(dialog, page, buttonText, closed) {
+    constructor(corvella, dialog, page, buttonText, closed) {
+        this.corvella = corvella;
         this.dialog = dialog;
         this.page = page;
         this.text = dialog.querySelector('.result-text');
@@ -140,11 +105,14 @@ export class ResultBox {
             return;
         }
         const box = this.dialog.getBoundingClientRect();
-        const { left, top } = resultBoxPosition(this.beside.getBoundingClientRect(),
-            { width: Math.ceil(box.width), height: Math.ceil(box.height) },
-            { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
-            this.gap);
-        this.dialog.style.left = `${left}px`;
-        this.dialog.style.top = `${top}px`;
+        const beside = this.beside.getBoundingClientRect();
+        const left = Math.round(beside.left);
+        const top = Math.round(beside.top);
+        const area = { left, top, width: Math.round(beside.right) - left, height: Math.round(beside.bottom) - top };
+        const page = document.documentElement;
+        const place = this.corvella.resultBoxPosition(area, Math.ceil(box.width), Math.ceil(box.height),
+            { left: 0, top: 0, width: page.clientWidth, height: page.clientHeight }, this.gap);
+        this.dialog.style.left = `${place.left}px`;
+        this.dialog.style.top = `${place.top}px`;
     }
 }

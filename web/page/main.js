@@ -98,7 +98,7 @@ async function startGame(corvella) {
     // point is said with the words that tell the clearing. They wait until
     // the page is whole again for assistive technology, from the frame after
     // the box closed.
-    const result = new ResultBox(document.getElementById('result'), document.querySelector('main'),
+    const result = new ResultBox(corvella, document.getElementById('result'), document.querySelector('main'),
         corvella.resultButton, () => {
             announcer.hold();
             control.closeResult();
