@@ -3,17 +3,13 @@
 
 #pragma once
 
+#include "Colours.h"
+
 // How the help page looks, for the window and the page (whose style sheet
 // is written from it at build time): green text on a pale green ground, in
 // a monospaced CJK face 12 pixels high, so that every Chinese character is
 // two ASCII characters wide, as the text is laid out for.
 namespace corvella {
-
-struct Rgb {
-    int red;
-    int green;
-    int blue;
-};
 
 inline constexpr Rgb HelpPageGround{184, 199, 148};
 inline constexpr Rgb HelpPageText{0, 128, 0};

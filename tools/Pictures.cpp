@@ -3,6 +3,7 @@
 
 #include "Pictures.h"
 
+#include "Colours.h"
 #include "WindowGeometry.h"
 
 #include <algorithm>
@@ -237,10 +238,12 @@ IndexedPicture programIcon(int size) {
 
 IndexedPicture framedIcon(const FramedIcon& framed) {
     const IndexedPicture icon = programIcon(framed.iconSize);
-    // The transparent slot becomes the page window's ground (#efefef, its
+    // The transparent slot becomes the window's ground (the page's
     // manifest's theme colour), so the square is opaque.
     std::vector<Rgba> palette = icon.palette;
-    palette[0] = {239, 239, 239, 255};
+    palette[0] = {static_cast<std::uint8_t>(WindowGround.red),
+                  static_cast<std::uint8_t>(WindowGround.green),
+                  static_cast<std::uint8_t>(WindowGround.blue), 255};
     IndexedPicture square(framed.size, framed.size, palette, 0);
     const int offset = (framed.size - framed.iconSize) / 2;
     for (int y = 0; y < icon.height; ++y) {

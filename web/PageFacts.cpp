@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes what the page's style sheet and markup take from the window's one
-// home for them, at build time: "css" gives the sizes, the help page's look
-// and the stones' pictures per scale as CSS; "board-srcset" the board
-// picture's srcset. Usage: node corvella_page_facts.js css|board-srcset
+// home for them, at build time: "css" gives the sizes, the colours, the help
+// page's look and the stones' pictures per scale as CSS; "board-srcset" the
+// board picture's srcset; "colours" the colours as CMake variables, for the
+// page's markup and manifest. Usage: node corvella_page_facts.js
+// css|board-srcset|colours
+#include "Colours.h"
 #include "HelpPageLook.h"
 #include "WindowGeometry.h"
 
@@ -17,6 +20,13 @@ namespace {
 
 std::string pixels(int value) {
     return std::to_string(value) + "px";
+}
+
+// "#efefef".
+std::string hex(Rgb colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
 }
 
 std::string rgb(Rgb colour) {
@@ -51,6 +61,8 @@ std::string styleSheet() {
     css += "    --board-pixels: " + pixels(BoardPixels) + ";\n";
     css += "    --cell-size: " + pixels(CellSize) + ";\n";
     css += "    --help-page-size: " + pixels(HelpPageSize) + ";\n";
+    css += "    --window-ground: " + rgb(WindowGround) + ";\n";
+    css += "    --page-ground: " + rgb(PageGround) + ";\n";
     css += "    --help-ground: " + rgb(HelpPageGround) + ";\n";
     css += "    --help-text: " + rgb(HelpPageText) + ";\n";
     css += "    --help-text-more-contrast: " + rgb(HelpPageTextMoreContrast) + ";\n";
@@ -82,8 +94,12 @@ int main(int argc, char** argv) {
         // A whole line: the runtime writes out only whole lines before it
         // ends.
         std::puts(corvella::picturesAtScales("board", false).c_str());
+    } else if (what == "colours") {
+        std::printf("set(WINDOW_GROUND \"%s\")\nset(PAGE_GROUND \"%s\")\n",
+                    corvella::hex(corvella::WindowGround).c_str(),
+                    corvella::hex(corvella::PageGround).c_str());
     } else {
-        std::fputs("usage: corvella_page_facts css|board-srcset\n", stderr);
+        std::fputs("usage: corvella_page_facts css|board-srcset|colours\n", stderr);
         return 2;
     }
     return 0;
