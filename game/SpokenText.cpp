@@ -3,6 +3,8 @@
 
 #include "SpokenText.h"
 
+#include "ResultMessages.h"
+
 #include <charconv>
 
 namespace corvella {
@@ -27,6 +29,39 @@ void SpokenText::appendPlace(Cell cell) {
     append("行第");
     appendNumber(columnOf(cell) + 1);
     append("列");
+}
+
+namespace {
+
+std::string joined(std::span<const std::string_view> parts, std::string_view separator) {
+    std::string line;
+    for (std::string_view part : parts) {
+        if (part.empty()) {
+            continue;
+        }
+        if (!line.empty()) {
+            line += separator;
+        }
+        line += part;
+    }
+    return line;
+}
+
+} // namespace
+
+std::string sentence(std::span<const std::string_view> words, std::string_view point) {
+    std::string line = joined(words, PointAfterWordsSeparator);
+    const std::string_view parts[] = {line, point};
+    return joined(parts, PointAfterWordsSeparator);
+}
+
+std::string sentence(std::initializer_list<std::string_view> words, std::string_view point) {
+    return sentence(std::span<const std::string_view>(words.begin(), words.size()), point);
+}
+
+std::string resultButtonName(std::string_view lastMove, std::string_view result) {
+    const std::string_view parts[] = {lastMove, result, ResultButton};
+    return joined(parts, " ");
 }
 
 SpokenText cellName(Cell cell, std::optional<StonePicture> stone) {

@@ -10,7 +10,10 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace corvella {
@@ -53,6 +56,18 @@ inline constexpr std::string_view PointAfterWordsSeparator = "，";
 // Between the moves of one announcement, and between the cells taken back.
 inline constexpr std::string_view MoveSeparator = "，";
 inline constexpr std::string_view CellSeparator = "、";
+
+// What a screen reader hears in one breath: the words a command said, one
+// after the other, then the point that has the focus, joined by
+// PointAfterWordsSeparator: "开始，第8行第8列 空". A front end whose screen
+// reader says the point itself, as when the focus moves there, passes no
+// point; empty words are left out.
+std::string sentence(std::span<const std::string_view> words, std::string_view point);
+std::string sentence(std::initializer_list<std::string_view> words, std::string_view point);
+
+// The result box's button, read with the move that ended the game and the
+// result before its own caption, as one line: "黑方下在第12行第8列 您赢了! 确定".
+std::string resultButtonName(std::string_view lastMove, std::string_view result);
 
 // A short UTF-8 text of fixed capacity, so that announcing a move allocates
 // nothing. The longest text said (a restore of two moves, about 70 bytes)

@@ -170,12 +170,9 @@ void BoardForm::hideHelp() {
 void BoardForm::hideHelpForUser() {
     const bool focusStays = boardTabStop()->hasFocus();
     hideHelp();
-    if (focusStays) {
-        announcer_->announce(qStringOf(HelpHiddenWords) + qStringOf(PointAfterWordsSeparator) +
-                             boardTabStop()->accessibleName());
-        return;
-    }
-    announce(HelpHiddenWords);
+    const std::string point =
+        focusStays ? boardTabStop()->accessibleName().toStdString() : std::string();
+    announce(sentence({HelpHiddenWords}, point));
 }
 
 void BoardForm::munHelp_Click() {

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvella {
 namespace {
@@ -153,6 +154,13 @@ std::string accessibleCellName(Cell cell, val picture) {
     return std::string(cellName(cell, stone).view());
 }
 
+// The words of a JavaScript array and the point, as one sentence.
+std::string spokenSentence(val words, const std::string& point) {
+    const auto texts = emscripten::vecFromJSArray<std::string>(words);
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    return sentence(views, point);
+}
+
 // Defend's and Attempt's cells for a drawn position, as "defend,attempt".
 std::string computerCells(const std::string& picture) {
     BoardState state = fromPicture(picture);
@@ -265,6 +273,12 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::function("cellName", &accessibleCellName);
     emscripten::function("windowGeometry", &windowGeometry);
     emscripten::function("keyAction", &keyAction);
+    emscripten::function("sentence", &spokenSentence);
+    emscripten::function(
+        "resultButtonName",
+        emscripten::optional_override([](const std::string& lastMove, const std::string& result) {
+            return resultButtonName(lastMove, result);
+        }));
     emscripten::function("resultBoxPosition", &resultBoxPosition);
     emscripten::function("pointReading", &pointReading);
     emscripten::constant("cellCount", CellCount);
@@ -284,7 +298,6 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::constant("resultButton", std::string(ResultButton));
     emscripten::constant("boardName", std::string(BoardName));
     emscripten::constant("helpHiddenWords", std::string(HelpHiddenWords));
-    emscripten::constant("pointAfterWordsSeparator", std::string(PointAfterWordsSeparator));
 }
 
 } // namespace corvella

@@ -5,8 +5,11 @@
 // without moving the focus. Each text is a new line, so that the same words
 // said again are heard again.
 export class Announcer {
-    constructor(region) {
+    // `sentence(words, point)` joins what was said and the point into one
+    // line, as the window does.
+    constructor(region, sentence) {
         this.region = region;
+        this.sentence = sentence;
         this.held = null;
     }
 
@@ -36,11 +39,11 @@ export class Announcer {
     // `point`, when given, is said after the words held, in one line with
     // them: a screen reader reads what a command did and then where the
     // focus is, and not the one over the other.
-    release(point = '', separator = '') {
+    release(point = '') {
         const words = this.held ?? [];
         this.held = null;
         if (point) {
-            this.say([...words, point].join(separator));
+            this.say(this.sentence(words, point));
         } else {
             words.forEach((text) => this.say(text));
         }

@@ -87,7 +87,7 @@ export class ResultBox {
     show(text, beside, lastMove) {
         this.leave();
         this.text.textContent = text;
-        this.button.setAttribute('aria-label', [lastMove, text, this.button.textContent].join(' ').trim());
+        this.button.setAttribute('aria-label', this.corvella.resultButtonName(lastMove, text));
         this.pending = true;
         this.beside = beside;
         this.dialog.show();

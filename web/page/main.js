@@ -56,7 +56,8 @@ async function startGame(corvella) {
     const client = document.getElementById('client');
     const geometry = corvella.windowGeometry();
     let control = null;
-    const announcer = new Announcer(document.getElementById('announcement'));
+    const announcer = new Announcer(document.getElementById('announcement'),
+        (words, point) => corvella.sentence(words, point));
     // The board takes the focus as the help page goes, as in the window,
     // and the point is said with the words: the board as a whole when the
     // focus comes from elsewhere, as at start-up, or the point that kept it.
@@ -67,7 +68,7 @@ async function startGame(corvella) {
             }
             announcer.hold();
             announcer.say(corvella.helpHiddenWords);
-            announcer.release(board.focusedName(), corvella.pointAfterWordsSeparator);
+            announcer.release(board.focusedName());
         });
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
@@ -89,7 +90,7 @@ async function startGame(corvella) {
             announcer.release();
         } else {
             board.focus();
-            announcer.release(board.focusedName(), corvella.pointAfterWordsSeparator);
+            announcer.release(board.focusedName());
         }
     });
     // As the box closes the board takes the focus, in the same step. A
@@ -103,8 +104,7 @@ async function startGame(corvella) {
             announcer.hold();
             control.closeResult();
             board.focus();
-            requestAnimationFrame(() => requestAnimationFrame(() => announcer.release(board.focusedName(),
-                corvella.pointAfterWordsSeparator)));
+            requestAnimationFrame(() => requestAnimationFrame(() => announcer.release(board.focusedName())));
         });
 
     const view = corvella.BoardView.implement({
