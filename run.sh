@@ -100,8 +100,14 @@ window=""
 waitFor 100 windowShown || true
 mkdir -p screenshots
 shot="$PWD/screenshots/corvella.png"
-sleep 0.5
-if [ -n "$window" ] && import -window "$window" "$shot" 2>/dev/null; then
+rm -f "$shot"
+# The window is shot once it has drawn its help page (its ground at
+# (300, 300)), again and again for half a minute at most.
+windowDrawn() {
+    import -window "$window" "$shot" 2>/dev/null &&
+        [ "$(convert "$shot" -format '%[pixel:p{300,300}]' info:)" = "srgb(184,199,148)" ]
+}
+if [ -n "$window" ] && { waitFor 300 windowDrawn || [ -s "$shot" ]; }; then
     echo "Screenshot of the window: $shot"
 else
     echo "The window did not appear; no screenshot taken."

@@ -58,24 +58,25 @@ grep -q "<release version=\"$version\"" "$unpacked"/usr/share/metainfo/*.metainf
 
 # The game alone on a virtual screen, with no window manager, sits at the top
 # left: its help page fills the client area below the menu bar in its
-# background colour.
+# background colour. The screen is shot again until it shows that, for a
+# minute at most: a busy machine draws the window late.
 shot="$unpacked/screenshot.png"
+ground="srgb(184,199,148)"
 xvfb-run -a -s "-screen 0 640x480x24" sh -c '
     "$1" & game=$!
-    for _ in $(seq 100); do
-        xdotool search --name "$3" >/dev/null 2>&1 && break
+    for _ in $(seq 600); do
+        if xdotool search --name "$3" >/dev/null 2>&1 && import -window root "$2" 2>/dev/null &&
+            [ "$(convert "$2" -format "%[pixel:p{300,300}]" info:)" = "$4" ]; then
+            break
+        fi
         sleep 0.1
     done
-    sleep 1
-    import -window root "$2"
-    kill "$game"' sh "$unpacked/usr/games/corvella" "$shot" "^Corvella ${version//./\\.}\$"
+    kill "$game"' sh "$unpacked/usr/games/corvella" "$shot" "^Corvella ${version//./\\.}\$" "$ground"
 mkdir -p screenshots
 cp "$shot" screenshots/package.png
 colour=$(convert "$shot" -format '%[pixel:p{300,300}]' info:)
-case "$colour" in
-    "srgb(184,199,148)") ;;
-    *) echo "no help page in the screenshot of the unpacked game: $colour at (300,300)" >&2; exit 1 ;;
-esac
+[ "$colour" = "$ground" ] ||
+    { echo "no help page in the screenshot of the unpacked game: $colour at (300,300)" >&2; exit 1; }
 
 web=$(ls dist/corvella-web-*.tar.gz)
 [ "$web" = "dist/corvella-web-$version.tar.gz" ] || { echo "the page's archive is $web" >&2; exit 1; }

@@ -140,6 +140,10 @@ TEST_F(ResultBoxDialog, IsADialogOfTheWindowWithATitleAndACloseButtonOnly) {
 // minimises the window with it); the box and the window stay in view, the
 // box where it was.
 TEST_F(ResultBoxDialog, CannotBeMinimisedAwayFromTheWindow) {
+    if (!underWindowManager()) {
+        GTEST_SKIP() << "no window manager runs to minimise the box "
+                        "(window_x11_openbox_tests runs this under openbox)";
+    }
     withResultBox([&](QMessageBox& box) {
         const QRect boxBefore = box.frameGeometry();
         const QRect windowBefore = form.frameGeometry();
@@ -151,10 +155,8 @@ TEST_F(ResultBoxDialog, CannotBeMinimisedAwayFromTheWindow) {
                                       (box.windowState() & Qt::WindowMinimized) != 0);
         });
         x11Tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), windowId(box)});
-        if (underWindowManager()) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return minimised; }, 30000))
-                << "waited 30 s for the window manager to minimise the box";
-        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return minimised; }, 30000))
+            << "waited 30 s for the window manager to minimise the box";
         EXPECT_TRUE(QTest::qWaitFor([&] { return viewable(box) && viewable(form); }, 30000))
             << "box " << viewable(box) << " window " << viewable(form);
         EXPECT_EQ(box.frameGeometry(), boxBefore);

@@ -85,11 +85,12 @@ struct WindowDriver {
 
     void choose(MenuItem item) const { form.menuItem(item)->trigger(); }
 
-    // What the X server shows of the board, in the display's pixels, once
-    // the window has painted.
+    // What the X server shows of the board, in the display's pixels, as
+    // the board paints now: painted and sent to the server at once, and
+    // then asked for on the same connection, which the server answers in
+    // order.
     QImage boardOnScreen() const {
-        QApplication::processEvents();
-        QTest::qWait(50);
+        form.boardArea()->repaint();
         const QPoint origin = form.boardArea()->mapToGlobal(QPoint(0, 0));
         return form.screen()
             ->grabWindow(0, origin.x(), origin.y(), BoardPixels, BoardPixels)
