@@ -1,19 +1,40 @@
 # SPDX-FileCopyrightText: 2026 The Corvella developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the Python tests of every front end share of the game: the result
-texts, the words of a move, the games they play and the way between two
-points by the arrow keys."""
+"""What the Python tests of every front end share of the game: its facts,
+as the build writes them from the game's constants (facts/game-facts.json
+in the build folder, named by CORVELLA_FACTS), the games they play and the
+way between two points by the arrow keys."""
 
+import json
+import os
 import re
+from pathlib import Path
 
-BOARD = 15
-CENTRE = BOARD * BOARD // 2
-RESULTS = ('您赢了!', '您输了!', '和棋')
+
+def _facts_file():
+    """The facts the test run names, else those of the page's or the
+    window's build folder, as the bench scripts find them after ./test.sh."""
+    if 'CORVELLA_FACTS' in os.environ:
+        return Path(os.environ['CORVELLA_FACTS'])
+    root = Path(__file__).resolve().parents[2]
+    for build in ['build-web', 'build']:
+        if (root / build / 'facts' / 'game-facts.json').exists():
+            return root / build / 'facts' / 'game-facts.json'
+    raise FileNotFoundError('no facts/game-facts.json: build the project first (./test.sh)')
+
+
+FACTS = json.loads(_facts_file().read_text(encoding='utf-8'))
+BOARD = FACTS['board']
+CENTRE = FACTS['firstPoint']
+RESULTS = tuple(FACTS['results'])
 # What is said as the result box closes and empties the board: not Clear's
 # word, as the settings stay locked until Clear.
-RESULT_CLOSED = '本局结束，棋盘已清空；清盘后可设置先后、难度和对手'
-# A move as announced: who, then the row and column counted from 1.
-MOVE = re.compile(r'(您|电脑|黑方|白方)下在第(\d+)行第(\d+)列')
+RESULT_CLOSED = FACTS['resultClosed']
+# A move as announced: who (您, 电脑, 黑方, 白方: the words of a move less the
+# ending they share), then the row and column counted from 1.
+_PLAYED = os.path.commonprefix([words[::-1] for words in FACTS['played']])[::-1]
+_WHO = '|'.join(re.escape(words[:-len(_PLAYED)]) for words in FACTS['played'])
+MOVE = re.compile(f'({_WHO}){re.escape(_PLAYED)}第(\\d+)行第(\\d+)列')
 # Black's five along the top row in a two-player game, white answering on
 # the second row; the last stone wins.
 TWO_PLAYER_FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]

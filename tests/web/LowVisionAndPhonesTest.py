@@ -13,11 +13,10 @@ import sys
 
 from PIL import Image, ImageChops
 
-from PageTesting import RUN, PageCase, cell_corner, composed_board, start_browser
+from PageTesting import FACTS, RUN, PageCase, cell_corner, composed_board, start_browser
 from StartAndPicturesTest import place_stones
 
-CELL_SIZE = 19
-PICTURE_SCALES = [1, 1.5, 2, 3]
+CELL_SIZE = FACTS['cellSize']
 
 
 def cell_box(cell, margin=0):
@@ -108,11 +107,12 @@ class MoreContrast(PageCase):
 
     def test_the_help_text_has_the_contrast_asked_for(self):
         page = self.page
-        self.assertEqual(self.help_colours(), [(0, 128, 0), (184, 199, 148)])
+        ground = tuple(FACTS['helpGround'])
+        self.assertEqual(self.help_colours(), [tuple(FACTS['helpText']), ground])
         page.emulate_media(prefers_contrast='more')
         page.open()
-        text, ground = self.help_colours()
-        self.assertEqual(ground, (184, 199, 148))
+        text, shown = self.help_colours()
+        self.assertEqual(shown, ground)
         self.assertGreaterEqual(contrast(text, ground), 4.5, f'{text} on {ground}')
 
 
@@ -124,24 +124,25 @@ def after_a_frame(page):
 
 
 def window_layout(page):
-    """The page's and window's sizes, the points' sizes and the board's
-    picture."""
-    return page.script('''const d = document.documentElement;
+    """The page's and window's sizes, the points' sizes, the board's picture,
+    its own width in pixels and the width it is drawn at on the device."""
+    return page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
+        const d = document.documentElement;
         const frame = document.getElementById('window');
         const w = frame.getBoundingClientRect();
+        const board = document.querySelector('.board');
         const cells = [...document.querySelectorAll('.cell')].map((c) => c.getBoundingClientRect());
-        return { page: [d.clientWidth, d.clientHeight, d.scrollWidth, d.scrollHeight],
-                 window: [w.left, w.top, w.right, w.bottom],
-                 own: [frame.offsetWidth, frame.offsetHeight],
-                 sizes: [...new Set(cells.map((r) => `${r.width.toFixed(3)} ${r.height.toFixed(3)}`))],
-                 cell: cells[0].width,
-                 board: document.querySelector('.board').currentSrc.split('/').pop() };''')
-
-
-def picture_for(device_scale):
-    """The board picture drawn for a point `device_scale` times its own size."""
-    picture = next((s for s in PICTURE_SCALES if s >= device_scale - 1e-9), PICTURE_SCALES[-1])
-    return 'board.png' if picture == 1 else f'board@{picture:g}x.png'
+        const picture = new Image();
+        picture.src = board.currentSrc;
+        picture.decode().then(() => done({
+            page: [d.clientWidth, d.clientHeight, d.scrollWidth, d.scrollHeight],
+            window: [w.left, w.top, w.right, w.bottom],
+            own: [frame.offsetWidth, frame.offsetHeight],
+            sizes: [...new Set(cells.map((r) => `${r.width.toFixed(3)} ${r.height.toFixed(3)}`))],
+            cell: cells[0].width,
+            board: board.currentSrc.split('/').pop(),
+            pictureWidth: picture.naturalWidth,
+            drawnWidth: board.getBoundingClientRect().width * devicePixelRatio }));''')
 
 
 class Scaled(PageCase):
@@ -156,6 +157,14 @@ class Scaled(PageCase):
     def tearDown(self):
         self.page.stop_emulating()
 
+    def assertCrisp(self, found):
+        """The board's picture is never enlarged where a larger one is drawn,
+        and is the smallest one that is not."""
+        widths = [round(FACTS['boardPixels'] * scale) for scale in FACTS['pictureScales']]
+        drawn = round(found['drawnWidth'])
+        crisp = [width for width in widths if width >= drawn]
+        self.assertEqual(found['pictureWidth'], min(crisp) if crisp else max(widths), found)
+
     def assertScaledWithin(self, width, height, ratio):
         """The window scaled as large as the screen allows; returns its layout."""
         found = window_layout(self.page)
@@ -168,7 +177,7 @@ class Scaled(PageCase):
         # A point one device pixel larger would not fit.
         larger = (device_pixels + 1) / device_pixels
         self.assertTrue(larger * (right - left) > width or larger * (bottom - top) > height, found)
-        self.assertEqual(found['board'], picture_for(device_pixels / CELL_SIZE))
+        self.assertCrisp(found)
         return found
 
 
@@ -181,13 +190,13 @@ class Computers(Scaled):
     # and 900 x 800 leaves.
     pages = [(1920, 937), (1366, 625), (1280, 577), (900, 657)]
 
-    def assertOwnSize(self, width, height, ratio):
+    def assertOwnSize(self, width, height):
         found = window_layout(self.page)
         left, top, right, bottom = found['window']
         self.assertEqual([right - left, bottom - top], found['own'], 'the window is scaled')
         self.assertEqual(found['cell'], CELL_SIZE)
         self.assertEqual(found['page'], [width, height, width, height], 'the page scrolls')
-        self.assertEqual(found['board'], picture_for(ratio))
+        self.assertCrisp(found)
 
     def test_the_window_keeps_its_size_and_the_pictures_follow_the_zoom(self):
         page = self.page
@@ -195,7 +204,7 @@ class Computers(Scaled):
             with self.subTest(page=f'{width} x {height}'):
                 page.emulate(width, height)
                 page.open()
-                self.assertOwnSize(width, height, 1)
+                self.assertOwnSize(width, height)
         stones = place_stones(self)
         expected, _ = composed_board(stones)
         self.assertIsNone(ImageChops.difference(page.screenshot(), expected).getbbox(),
@@ -204,7 +213,8 @@ class Computers(Scaled):
         # device pixels.
         page.emulate(960, 468, scale=2)
         page.open()
-        self.assertOwnSize(960, 468, 2)
+        self.assertOwnSize(960, 468)
+        self.assertEqual(window_layout(page)['pictureWidth'], 2 * FACTS['boardPixels'])
 
     def test_a_page_too_small_for_the_window_scales_it_down(self):
         page = self.page

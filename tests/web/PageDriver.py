@@ -406,11 +406,8 @@ class PageDriver:
     def focused_cell(self):
         """The cell that has the keyboard focus, or None; while the board as
         a whole has it, its point, which the keys play from."""
-        return self.script('''const cells = [...document.querySelectorAll('.cell')];
-            const focused = document.activeElement === document.getElementById('cells')
-                ? cells.find((cell) => cell.tabIndex === 0) : document.activeElement;
-            const i = cells.indexOf(focused);
-            return i < 0 ? null : i;''')
+        cell = self.script('return corvellaGame.focusedCell()')
+        return None if cell < 0 else cell
 
     def arrow_to(self, cell):
         """Moves the focus from the focused cell to `cell` with the arrow keys."""

@@ -12,7 +12,7 @@ from PIL import Image
 from selenium.common.exceptions import WebDriverException
 
 from PageDriver import PageDriver, PageServer
-from GameFacts import RESULTS  # noqa: F401 (the page tests take it from here)
+from GameFacts import FACTS, RESULTS  # noqa: F401 (the page tests take RESULTS from here)
 
 # Given on PageTest.py's command line: the engine (chromium, firefox or
 # webkit), the page's folder, the window's pictures and the help page's
@@ -116,7 +116,8 @@ class PageCase(unittest.TestCase):
 
 def cell_corner(cell):
     """The top-left corner of the cell's square on the board picture at 100 %."""
-    return 5 + 22 * (cell % 15), 5 + 22 * (cell // 15)
+    origin, pitch, board = FACTS['cellOrigin'], FACTS['cellPitch'], FACTS['board']
+    return origin + pitch * (cell % board), origin + pitch * (cell // board)
 
 
 def composed_board(stones, suffix='', scale=1):

@@ -140,6 +140,7 @@ async function startGame(corvella) {
         moveCount: () => control.moveCount(),
         resultShown: () => control.resultShown(),
         enabledCells: () => board.enabled.flatMap((enabled, cell) => (enabled ? [cell] : [])),
+        focusedCell: () => board.focusedCell(),
     };
 }
 
