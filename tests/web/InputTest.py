@@ -229,7 +229,12 @@ class ResultBoxInReach(PageCase):
                 self.assertTrue(self.window_in_view())
                 self.win_two_player_game()
                 self.assertTrue(self.box_in_view())
+                centre = page.centre('#result')
                 page.close_result()
+                # Closed, it no longer takes the pointer where it stood: the
+                # next tap there reaches what lies under it.
+                self.assertFalse(page.script('''const hit = document.elementFromPoint(...arguments);
+                    return hit !== null && hit.closest('#result') !== null;''', *centre))
 
     def test_the_box_stays_in_view_when_the_screen_turns(self):
         page = self.page

@@ -109,6 +109,25 @@ class Keyboard(PageCase):
         page.keys(Keys.RETURN)
         self.assertEqual(page.script(lists), [])
 
+    def test_left_and_right_on_a_title_go_round_the_bar(self):
+        page = self.page
+        titles = page.script("return [...document.querySelectorAll('.menu-title')].map((t) => t.id)")
+        page.alt('g')
+        page.keys(Keys.ESCAPE)
+        self.assertEqual(self.focused_title(), titles[0])
+        page.keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.focused_title(), titles[-1])
+        self.assertIsNone(page.open_menu())
+        page.keys(Keys.ARROW_RIGHT)
+        self.assertEqual(self.focused_title(), titles[0])
+        page.keys(Keys.ARROW_RIGHT)
+        self.assertEqual(self.focused_title(), titles[1])
+        self.assertIsNone(page.open_menu())
+        page.keys(Keys.ESCAPE)
+
+    def focused_title(self):
+        return self.page.script("return document.activeElement.id")
+
     def test_a_menu_reached_with_tab_opens_with_return(self):
         page = self.page
         page.keys(Keys.TAB)
@@ -319,8 +338,11 @@ class Announcements(PageCase):
             taken = (int(heard[3]) - 1) * 15 + int(heard[4]) - 1
             self.assertIsNone(before[taken])
             self.assertEqual(page.stones()[taken], 'white')
-            self.assertEqual(page.element(f'.cell[data-cell="{taken}"]').get_attribute('aria-label'),
-                             f'第{heard[3]}行第{heard[4]}列 白子')
+            reply = page.element(f'.cell[data-cell="{taken}"]')
+            self.assertEqual(reply.get_attribute('aria-label'), f'第{heard[3]}行第{heard[4]}列 白子')
+            # Read as taken by a screen reader that reads the board, before
+            # the focus has passed over it.
+            self.assertEqual(reply.get_attribute('aria-disabled'), 'true')
             replies += 1
         self.assertGreaterEqual(replies, 4)
         page.close_result()
