@@ -131,8 +131,9 @@ KeyAction titleKey(const KeyPress& press, const KeyContext& context) {
 }
 
 // The focused point: the arrows move the focus, stopping at the edges;
-// Return and Space place a stone there as a click does.
-KeyAction boardKey(const KeyPress& press, int cell) {
+// Return and Space place a stone there as a click does. An arrow at the
+// edge, and a stone asked for on a stone, say the point again.
+KeyAction boardKey(const KeyPress& press, int cell, bool holdsStone) {
     int rows = 0;
     int columns = 0;
     switch (press.key) {
@@ -150,13 +151,13 @@ KeyAction boardKey(const KeyPress& press, int cell) {
         break;
     case Key::Return:
     case Key::Space:
-        return {.effect = KeyEffect::PlaceStone, .cell = cell};
+        return {.effect = holdsStone ? KeyEffect::SayPoint : KeyEffect::PlaceStone, .cell = cell};
     default:
         return {.effect = KeyEffect::PassOn};
     }
     const Cell next = stepFrom(cell, rows, columns);
     if (!isCell(next)) {
-        return {.effect = KeyEffect::Nothing};
+        return {.effect = KeyEffect::SayPoint, .cell = cell};
     }
     return {.effect = KeyEffect::MoveFocus, .cell = next};
 }
@@ -200,7 +201,7 @@ KeyAction keyAction(const KeyPress& press, const KeyContext& context) {
         return {.effect = KeyEffect::HideHelp};
     }
     if (isCell(context.focusedCell)) {
-        return boardKey(press, context.focusedCell);
+        return boardKey(press, context.focusedCell, context.focusedHoldsStone);
     }
     return {.effect = KeyEffect::PassOn};
 }

@@ -41,6 +41,8 @@ struct KeyContext {
     // The board point that has the focus; any value that is no cell when
     // the focus is elsewhere.
     int focusedCell = NoCell;
+    // Whether that point holds a stone.
+    bool focusedHoldsStone = false;
     // GameControl::enabledItems(): one bit per menu item.
     unsigned enabledItems = 0;
 };
@@ -65,6 +67,10 @@ enum class KeyEffect {
     // The menu bar lets go of the keys, and the focus goes back where it was.
     LeaveMenuBar,
     HideHelp,
+    // The point `cell`, which keeps the focus, is said again with its
+    // stone: a key refused there (an arrow at the edge, a stone on a
+    // stone) is heard as refused rather than lost.
+    SayPoint,
     // The focus moves to board point `cell`.
     MoveFocus,
     // A stone at `cell`, as a click on it. It stays last.

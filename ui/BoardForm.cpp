@@ -190,6 +190,7 @@ bool BoardForm::windowKey(int focusedCell, const QKeyEvent& event) {
     KeyContext context;
     context.helpShown = lblHelp_->isVisible();
     context.focusedCell = focusedCell;
+    context.focusedHoldsStone = isCell(focusedCell) && cell(focusedCell)->picture() != nullptr;
     context.enabledItems = game_.enabledItems();
     const KeyAction action = keyAction(keyPressOf(event), context);
     switch (action.effect) {
@@ -197,6 +198,9 @@ bool BoardForm::windowKey(int focusedCell, const QKeyEvent& event) {
         return true;
     case KeyEffect::HideHelp:
         hideHelpForUser();
+        return true;
+    case KeyEffect::SayPoint:
+        announce(sentence({}, cell(action.cell)->accessibleName().toStdString()));
         return true;
     case KeyEffect::MoveFocus:
         moveFocus(static_cast<Cell>(action.cell));

@@ -211,6 +211,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
         .value("FocusTitle", KeyEffect::FocusTitle)
         .value("LeaveMenuBar", KeyEffect::LeaveMenuBar)
         .value("HideHelp", KeyEffect::HideHelp)
+        .value("SayPoint", KeyEffect::SayPoint)
         .value("MoveFocus", KeyEffect::MoveFocus)
         .value("PlaceStone", KeyEffect::PlaceStone);
 
@@ -233,6 +234,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
         .field("menuTitle", &KeyContext::menuTitle)
         .field("helpShown", &KeyContext::helpShown)
         .field("focusedCell", &KeyContext::focusedCell)
+        .field("focusedHoldsStone", &KeyContext::focusedHoldsStone)
         .field("enabledItems", &KeyContext::enabledItems);
 
     emscripten::value_object<Area>("Area")

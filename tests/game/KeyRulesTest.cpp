@@ -35,6 +35,9 @@ KeyPress alt(char typed) {
 KeyContext board(int cell, bool help = false) {
     return {.helpShown = help, .focusedCell = cell, .enabledItems = DuringAGame};
 }
+KeyContext stoneAt(int cell) {
+    return {.focusedCell = cell, .focusedHoldsStone = true, .enabledItems = DuringAGame};
+}
 KeyContext menu(int open, int active, unsigned enabled = AtStartUp) {
     return {.openMenu = open, .activeItem = active, .enabledItems = enabled};
 }
@@ -56,6 +59,9 @@ KeyAction chooses(MenuItem item) {
 }
 KeyAction movesTo(int cell) {
     return {.effect = KeyEffect::MoveFocus, .cell = cell};
+}
+KeyAction saysPoint(int cell) {
+    return {.effect = KeyEffect::SayPoint, .cell = cell};
 }
 
 struct KeyCase {
@@ -169,13 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {.effect = KeyEffect::PlaceStone, .cell = 7}},
         KeyCase{"DownMovesARowDown", board(112), press(Key::Down), movesTo(127)},
         KeyCase{"RightMovesAColumnRight", board(112), press(Key::Right), movesTo(113)},
-        KeyCase{"LeftStopsAtTheFirstColumn", board(30), press(Key::Left),
-                effect(KeyEffect::Nothing)},
-        KeyCase{"RightStopsAtTheLastColumn", board(44), press(Key::Right),
-                effect(KeyEffect::Nothing)},
-        KeyCase{"UpStopsAtTheTopRow", board(5), press(Key::Up), effect(KeyEffect::Nothing)},
-        KeyCase{"DownStopsAtTheBottomRow", board(224), press(Key::Down),
-                effect(KeyEffect::Nothing)},
+        // An arrow at the edge, and a stone on a stone, say the point again.
+        KeyCase{"LeftStopsAtTheFirstColumn", board(30), press(Key::Left), saysPoint(30)},
+        KeyCase{"RightStopsAtTheLastColumn", board(44), press(Key::Right), saysPoint(44)},
+        KeyCase{"UpStopsAtTheTopRow", board(5), press(Key::Up), saysPoint(5)},
+        KeyCase{"DownStopsAtTheBottomRow", board(224), press(Key::Down), saysPoint(224)},
+        KeyCase{"SpaceOnAStone", stoneAt(112), press(Key::Space), saysPoint(112)},
+        KeyCase{"ReturnOnAStone", stoneAt(7), press(Key::Return), saysPoint(7)},
+        KeyCase{"ArrowsLeaveAStone", stoneAt(112), press(Key::Left), movesTo(111)},
         KeyCase{"TabLeavesTheBoard", board(112), press(Key::Tab), effect(KeyEffect::PassOn)},
         KeyCase{"ShiftlessLetterIsNotTheBoards", board(112), letter('S'),
                 effect(KeyEffect::PassOn)},

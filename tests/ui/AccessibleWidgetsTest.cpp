@@ -169,6 +169,21 @@ TEST_F(AccessibleWidgets, EachAnnouncementIsSentAsTheAnnouncersShowEvent) {
     EXPECT_EQ(shownNotifications[5], QStringLiteral("清盘"));
 }
 
+// A key refused on the board, an arrow at its edge or a stone asked for on
+// a stone, says the point again with its stone.
+TEST_F(AccessibleWidgets, AKeyRefusedOnTheBoardSaysThePoint) {
+    const RecordedAccessibilityEvents recorded;
+    driver.choose(MenuItem::mnuHuman);
+    driver.choose(MenuItem::mnuStart);
+    driver.clickCell(7);
+    shownNotifications.clear();
+    QTest::keyClick(form.cell(7), Qt::Key_Up);
+    QTest::keyClick(form.cell(7), Qt::Key_Space);
+    QTest::keyClick(form.cell(7), Qt::Key_Return);
+    EXPECT_EQ(shownNotifications, std::vector<QString>(3, QStringLiteral("第1行第8列 黑子")));
+    EXPECT_EQ(form.game().state().MoveCount, 1);
+}
+
 // A window started while a screen reader runs learns so from the desktop's
 // bus only after it has shown, and may already be active by then: the help
 // page is read when the screen reader is heard, and once.

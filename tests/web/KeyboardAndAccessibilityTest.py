@@ -208,6 +208,11 @@ class KeyboardOnly(PageCase):
         page.arrow_to(29)
         page.keys(Keys.ARROW_RIGHT)
         self.assertEqual(page.focused_cell(), 29)
+        # A key refused there says the point again, each time.
+        for _ in range(2):
+            page.script("document.getElementById('announcement').replaceChildren()")
+            page.keys(Keys.ARROW_RIGHT)
+            self.assertEqual(self.announcement(), '第2行第15列 空')
         page.arrow_to(0)
         # Back out of the board and in again: the same cell, one stop.
         ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
@@ -221,6 +226,24 @@ class KeyboardOnly(PageCase):
         # A click on a cell shows no focus ring.
         page.click_cell(5)
         self.assertFalse(page.script(focus_ring))
+
+    def announcement(self):
+        return self.page.script("return document.getElementById('announcement').textContent")
+
+    def test_a_stone_asked_for_on_a_stone_says_the_point(self):
+        page = self.page
+        page.keys(Keys.ESCAPE)
+        self.two_player_game()
+        if page.focused_cell() is None:
+            self.tab_to_the_board()
+        self.assertEqual(page.focused_cell(), 112)
+        page.keys(Keys.SPACE)
+        self.assertEqual(page.stones()[112], 'black')
+        for key in [Keys.SPACE, Keys.RETURN]:
+            page.script("document.getElementById('announcement').replaceChildren()")
+            page.keys(key)
+            self.assertEqual(self.announcement(), '第8行第8列 黑子', repr(key))
+        self.assertEqual(page.stone_count(), 1)
 
     def test_the_focused_point_says_whether_it_takes_a_stone_and_keeps_the_focus(self):
         """Before Start, during the game and after the result the board has

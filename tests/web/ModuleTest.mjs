@@ -240,7 +240,7 @@ function testMenuItemsAndViewsThatAreNeitherAreRefused() {
 function testKeyRules() {
     const { Key, KeyEffect } = corvella;
     const context = { resultShown: false, openMenu: -1, activeItem: -1, menuTitle: -1,
-        helpShown: false, focusedCell: -1, enabledItems: 0 };
+        helpShown: false, focusedCell: -1, focusedHoldsStone: false, enabledItems: 0 };
     const press = (key, letter = '') => ({ key, letter: letter ? letter.charCodeAt(0) : 0, alt: false, command: false });
     const inActionMenu = { ...context, openMenu: 3, activeItem: -1 };
     assert.deepEqual(corvella.keyAction(press(Key.Down), inActionMenu),
@@ -248,7 +248,10 @@ function testKeyRules() {
     assert.equal(corvella.keyAction(press(Key.Escape), inActionMenu).effect, KeyEffect.CloseMenu);
     assert.equal(corvella.keyAction(press(Key.Return), { ...inActionMenu, activeItem: 0 }).effect, KeyEffect.Nothing);
     assert.equal(corvella.keyAction({ ...press(Key.Letter, 'G'), alt: true }, context).menu, 0);
-    assert.deepEqual(corvella.keyAction(press(Key.Left), { ...context, focusedCell: 30 }).effect, KeyEffect.Nothing);
+    assert.deepEqual(corvella.keyAction(press(Key.Left), { ...context, focusedCell: 30 }),
+        { effect: KeyEffect.SayPoint, menu: -1, item: -1, command: corvella.MenuItem.mnuStart, cell: 30 });
+    assert.equal(corvella.keyAction(press(Key.Space), { ...context, focusedCell: 30, focusedHoldsStone: true }).effect,
+        KeyEffect.SayPoint);
     assert.equal(corvella.firstTabStop, 112);
     assert.equal(corvella.pointReading(false, true, true), corvella.PointReading.Unavailable);
     assert.equal(corvella.pointReading(false, false, false), corvella.PointReading.Unstated);

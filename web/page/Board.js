@@ -103,7 +103,15 @@ export class Board {
 
     // The name of the cell the board's focus is at, as it is read.
     focusedName() {
-        return this.cells[this.current].getAttribute('aria-label');
+        return this.nameOf(this.current);
+    }
+
+    nameOf(cell) {
+        return this.cells[cell].getAttribute('aria-label');
+    }
+
+    holdsStone(cell) {
+        return this.stone[cell] === true;
     }
 
     // The focus on the board, at the cell last reached.

@@ -31,15 +31,16 @@ function letterOf(event) {
 }
 
 export class KeyDispatcher {
-    // `parts` holds the result box, the menu bar, the help page and the
-    // board; `control` is game control.
-    constructor(corvella, control, { result, menus, help, board }) {
+    // `parts` holds the result box, the menu bar, the help page, the board
+    // and the announcer; `control` is game control.
+    constructor(corvella, control, { result, menus, help, board, announcer }) {
         this.corvella = corvella;
         this.control = control;
         this.result = result;
         this.menus = menus;
         this.help = help;
         this.board = board;
+        this.announcer = announcer;
         // In the capture phase, before any element sees the key.
         document.addEventListener('keydown', (event) => this.onKey(event), true);
     }
@@ -64,6 +65,7 @@ export class KeyDispatcher {
             menuTitle: this.menus.focusedTitle(),
             helpShown: this.help.shown(),
             focusedCell: this.board.focusedCell(),
+            focusedHoldsStone: this.board.holdsStone(this.board.focusedCell()),
             enabledItems: this.control.enabledItems(),
         };
     }
@@ -100,6 +102,9 @@ export class KeyDispatcher {
             break;
         case KeyEffect.HideHelp:
             this.help.hideForUser();
+            break;
+        case KeyEffect.SayPoint:
+            this.announcer.say(this.corvella.sentence([], this.board.nameOf(action.cell)));
             break;
         case KeyEffect.MoveFocus:
             this.board.moveFocus(action.cell);

@@ -128,7 +128,7 @@ async function startGame(corvella) {
     // The game lives as long as the page.
     control = new corvella.WebGame(view).control();
     control.Ini();
-    new KeyDispatcher(corvella, control, { result, menus, help, board });
+    new KeyDispatcher(corvella, control, { result, menus, help, board, announcer });
     // The help page that covers the board at start-up is read.
     whenSettled(() => {
         if (help.shown()) {
