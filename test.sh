@@ -13,54 +13,69 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-echo "== Checking the Debian packages it needs"
+
+# Each stage says its name as it starts and its time as the next starts;
+# the run's whole time comes last, however it ends.
+stage_name=""
+stage_started=$SECONDS
+stage() {
+    if [ -n "$stage_name" ]; then
+        echo "-- $stage_name: $((SECONDS - stage_started)) s"
+    fi
+    stage_name=$1
+    stage_started=$SECONDS
+    [ -z "$1" ] || echo "== $1"
+}
+trap 'status=$?; stage ""; echo "-- all stages: $SECONDS s"; exit $status' EXIT
+
+stage "Checking the Debian packages it needs"
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
     "${PACKAGE_PACKAGES[@]}"
 
 jobs=$(nproc)
 
-echo "== Licences (reuse lint)"
+stage "Licences (reuse lint)"
 reuse lint --quiet || { reuse lint; exit 1; }
 
-echo "== Formatting"
+stage "Formatting"
 find app bench brain engine fuzz game layout tests tools ui web -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
-echo "== Windows protocol player (MinGW-w64): configuring and building"
+stage "Windows protocol player (MinGW-w64): configuring and building"
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
     -DCORVELLA_WINDOW=OFF -DCORVELLA_TESTS=OFF -DCORVELLA_BENCH=OFF >/dev/null
 cmake --build build-windows -j"$jobs" --target pbrain-corvella
 
-echo "== Release build: configuring"
+stage "Release build: configuring"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release \
     -DCORVELLA_WINDOWS_BRAIN="$PWD/build-windows/brain/pbrain-corvella.exe" >/dev/null
-echo "== Release build: building"
+stage "Release build: building"
 cmake --build build -j"$jobs"
-echo "== Release build: testing"
+stage "Release build: testing"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== Sanitizer build: configuring and building"
+stage "Sanitizer build: configuring and building"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLA_SANITIZE=ON \
     -DCORVELLA_WINDOW=OFF -DCORVELLA_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
-echo "== Sanitizer build: testing"
+stage "Sanitizer build: testing"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-echo "== Fuzz build (clang, libFuzzer): configuring and building"
+stage "Fuzz build (clang, libFuzzer): configuring and building"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLA_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
-echo "== Fuzz build: fuzzing"
+stage "Fuzz build: fuzzing"
 ctest --test-dir build-fuzz --output-on-failure
 
-echo "== Test-only tools from the npm registry (axe-core, Lighthouse), as the lock file pins them"
+stage "Test-only tools from the npm registry (axe-core, Lighthouse), as the lock file pins them"
 npm ci --prefix tests/web --no-audit --no-fund
-echo "== WebAssembly module and page (emscripten): configuring and building"
+stage "WebAssembly module and page (emscripten): configuring and building"
 scripts/build-web.sh build-web
-echo "== WebAssembly module and page: testing under node and in Chromium, Firefox and WebKit"
+stage "WebAssembly module and page: testing under node and in Chromium, Firefox and WebKit"
 ctest --test-dir build-web --output-on-failure --label-exclude archive
 
-echo "== Debian package: packaging"
+stage "Debian package: packaging"
 ./package.sh
-echo "== Debian package: checking"
+stage "Debian package: checking"
 tests/CheckPackage.sh
-echo "== The page's archive served by Debian's nginx and Apache, in Chromium, Firefox and WebKit"
+stage "The page's archive served by Debian's nginx and Apache, in Chromium, Firefox and WebKit"
 ctest --test-dir build-web --output-on-failure --label-regex archive
