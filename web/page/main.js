@@ -49,9 +49,10 @@ function whenSettled(then) {
     }
 }
 
-// In two steps: the help page and the board, whose cells take no click
-// until game control enables them; then the menus, the result box and game
-// control, which the menus' commands need.
+// In three steps, each its own task so that none holds a phone's page for
+// long: the help page; the board, whose cells take no click until game
+// control enables them; then the menus, the result box and game control,
+// which the menus' commands need.
 async function startGame(corvella) {
     const client = document.getElementById('client');
     const geometry = corvella.windowGeometry();
@@ -70,6 +71,7 @@ async function startGame(corvella) {
             announcer.say(corvella.helpHiddenWords);
             announcer.release(board.focusedName());
         });
+    await nextTask();
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
     const board = new Board(cells, corvella, (cell) => control.Image3_Click(cell));
