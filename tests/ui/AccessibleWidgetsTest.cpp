@@ -14,6 +14,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace corvella {
@@ -182,6 +183,50 @@ TEST_F(AccessibleWidgets, AKeyRefusedOnTheBoardSaysThePoint) {
     QTest::keyClick(form.cell(7), Qt::Key_Return);
     EXPECT_EQ(shownNotifications, std::vector<QString>(3, QStringLiteral("第1行第8列 黑子")));
     EXPECT_EQ(form.game().state().MoveCount, 1);
+}
+
+// The cells whose name or state the window told assistive technology of,
+// one entry a change.
+std::vector<int> changedCells;
+
+void recordCellChanges(QAccessibleEvent* event) {
+    const auto type = event->type();
+    if (type != QAccessible::NameChanged && type != QAccessible::StateChanged) {
+        return;
+    }
+    if (const auto* cell = dynamic_cast<const CellWidget*>(event->object())) {
+        changedCells.push_back(cell->index());
+    }
+}
+
+// Start and Clear change all 225 points, and as many events would flood a
+// screen reader, which then drops what is said with them: only the points
+// whose name or state a screen reader is told change are sent.
+TEST_F(AccessibleWidgets, StartAndClearSendEventsOnlyForThePointsThatChange) {
+    const RecordedAccessibilityEvents recorded;
+    const QAccessible::UpdateHandler shown = QAccessible::installUpdateHandler(recordCellChanges);
+    changedCells.clear();
+    driver.choose(MenuItem::mnuHuman);
+    driver.choose(MenuItem::mnuStart);
+    const std::size_t atStart = changedCells.size();
+    changedCells.clear();
+    driver.clickCell(0);
+    driver.clickCell(30);
+    // A stone changes its point's name: the events are seen here.
+    EXPECT_NE(std::find(changedCells.begin(), changedCells.end(), 0), changedCells.end());
+    EXPECT_NE(std::find(changedCells.begin(), changedCells.end(), 30), changedCells.end());
+    changedCells.clear();
+    driver.choose(MenuItem::mnuClear);
+    const std::vector<int> atClear = changedCells;
+    QAccessible::installUpdateHandler(shown);
+
+    // Start: at most the point that has the focus, which now takes a stone.
+    EXPECT_LE(atStart, 2U);
+    // Clear: the two stones gone, and the focused point.
+    for (int cell : atClear) {
+        EXPECT_TRUE(cell == 0 || cell == 30 || cell == FirstTabStop) << cell;
+    }
+    EXPECT_LE(atClear.size(), 6U);
 }
 
 // A window started while a screen reader runs learns so from the desktop's

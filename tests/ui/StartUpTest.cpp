@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FixedRandom.h"
 #include "HelpPage.h"
 #include "WindowDriver.h"
 #include "WindowGeometry.h"
 #include "WindowText.h"
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,18 @@ TEST(StartUp, CellsStayFocusableWidgetsWithOneTabStop) {
     expectFocusable("during a game");
     form.menuItem(MenuItem::mnuClear)->trigger();
     expectFocusable("after Clear");
+}
+
+// The help page covering the board has the keyboard once the window is
+// active: Return, Space or Escape hides it, and a screen reader reads it.
+TEST(StartUp, TheHelpPageHasTheFocusOnceTheWindowIsActive) {
+    testing::FixedRandom random{{0.5f}};
+    BoardForm form{&random};
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 30000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == form.helpPage(); }, 30000));
 }
 
 TEST(HelpText, HasItsTwentyThreeLinesExactly) {

@@ -300,6 +300,9 @@ class KeyboardOnly(PageCase):
             self.assertTrue(page.help_visible())
             page.keys(key)
             self.assertFalse(page.help_visible(), repr(key))
+            # Said, with the point the keys play from.
+            point = page.element(f'.cell[data-cell="{page.focused_cell()}"]').get_attribute('aria-label')
+            self.assertEqual(self.announcement(), f'帮助已隐藏，{point}', repr(key))
             page.alt('g')
             page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
         # Over a game too, with the focus on a cell under it: the key hides
