@@ -92,8 +92,12 @@ void AccessKeyMenu::openMenu(int menu, QKeyEvent* event) {
     }
     event->accept();
     for (int step = 0; step < steps; ++step) {
+        QWidget* open = QApplication::activePopupWidget();
+        if (open == nullptr) {
+            return;
+        }
         QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QCoreApplication::sendEvent(QApplication::activePopupWidget(), &right);
+        QCoreApplication::sendEvent(open, &right);
     }
 }
 
@@ -118,6 +122,9 @@ void AccessKeyMenu::keyPressEvent(QKeyEvent* event) {
         const auto chosen = std::find_if(items.begin(), items.end(), [&](QAction* item) {
             return item->objectName() == QLatin1String(designOf(action.command).name);
         });
+        if (chosen == items.end()) {
+            return;
+        }
         setActiveAction(*chosen);
         QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QMenu::keyPressEvent(&choose);
