@@ -72,7 +72,7 @@ std::string styleSheet() {
     for (const char* stone : {"black", "white"}) {
         css += std::string(".cell.") + stone + " {\n    background-image: image-set(" +
                picturesAtScales(stone, true) + ");\n}\n";
-        // On a small screen the window's script names the one scale to
+        // Where the window is scaled, its script names the one scale to
         // draw at, as the page's transform hides it from the browser.
         for (const PictureScale& each : PictureScales) {
             css += std::string(":root[data-picture-scale=\"") + scale(each.factor) + "\"] .cell." +
