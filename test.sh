@@ -26,19 +26,81 @@ stage() {
     stage_started=$SECONDS
     [ -z "$1" ] || echo "== $1"
 }
-trap 'status=$?; stage ""; echo "-- all stages: $SECONDS s"; exit $status' EXIT
+
+# Stages that mostly wait (browsers, Orca, a fuzzer's fixed time) run beside
+# the builds, each in a process group of its own (job control) with its
+# output kept in a file, and printed whole, with its stages' times, when it
+# is joined. A run that ends early stops those still running, and prints
+# what they had printed.
+set -m
+logs="$(mktemp -d -t corvella-test.XXXXXX)"
+declare -A beside_pids=()
+beside() {
+    local name=$1
+    shift
+    echo "== $name: started beside the stages that follow"
+    (
+        trap 'status=$?; stage ""; exit $status' EXIT
+        "$@"
+    ) >"$logs/$name.log" 2>&1 </dev/null &
+    beside_pids[$name]=$!
+}
+join() {
+    local name=$1 status=0
+    wait "${beside_pids[$name]}" || status=$?
+    unset "beside_pids[$name]"
+    echo "== $name, run beside (its output)"
+    cat "$logs/$name.log"
+    [ "$status" = 0 ] || { echo "-- $name failed (exit status $status)"; exit "$status"; }
+}
+finish() {
+    local status=$1 name
+    stage ""
+    for name in "${!beside_pids[@]}"; do
+        kill -- "-${beside_pids[$name]}" 2>/dev/null || true
+        wait "${beside_pids[$name]}" 2>/dev/null || true
+        echo "== $name, stopped unfinished (its output)"
+        cat "$logs/$name.log"
+    done
+    rm -rf "$logs"
+    echo "-- all stages: $SECONDS s"
+    exit "$status"
+}
+trap 'finish $?' EXIT
+
+jobs=$(nproc)
 
 stage "Checking the Debian packages it needs"
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
     "${PACKAGE_PACKAGES[@]}"
-
-jobs=$(nproc)
 
 stage "Licences (reuse lint)"
 reuse lint --quiet || { reuse lint; exit 1; }
 
 stage "Formatting"
 find app bench brain engine fuzz game layout tests tools ui web -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
+stage ""
+
+# The page's tests wait on browsers and Orca far more than they compute:
+# they run beside the native builds, and the engines beside one another.
+page() {
+    # The npm cache is the clone's own, so that runs side by side share none.
+    stage "Test-only tools from the npm registry (axe-core, Lighthouse), as the lock file pins them"
+    npm ci --prefix tests/web --no-audit --no-fund --cache "$PWD/build-npm-cache"
+    stage "WebAssembly module and page (emscripten): configuring and building"
+    scripts/build-web.sh build-web
+    stage "WebAssembly module and page: testing under node and in Chromium, Firefox and WebKit"
+    ctest --test-dir build-web --output-on-failure --label-exclude archive -j8
+}
+beside "The page" page
+
+fuzz() {
+    stage "Fuzz build (clang, libFuzzer): configuring and building"
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLA_FUZZ=ON >/dev/null
+    cmake --build build-fuzz -j"$jobs"
+    stage "Fuzz build: fuzzing"
+    ctest --test-dir build-fuzz --output-on-failure
+}
 
 stage "Windows protocol player (MinGW-w64): configuring and building"
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
@@ -52,6 +114,9 @@ stage "Release build: building"
 cmake --build build -j"$jobs"
 stage "Release build: testing"
 ctest --test-dir build --output-on-failure -j"$jobs"
+stage ""
+
+beside "The fuzzer" fuzz
 
 stage "Sanitizer build: configuring and building"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLA_SANITIZE=ON \
@@ -59,23 +124,14 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLA_SANITI
 cmake --build build-sanitize -j"$jobs"
 stage "Sanitizer build: testing"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+stage ""
 
-stage "Fuzz build (clang, libFuzzer): configuring and building"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVELLA_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$jobs"
-stage "Fuzz build: fuzzing"
-ctest --test-dir build-fuzz --output-on-failure
-
-stage "Test-only tools from the npm registry (axe-core, Lighthouse), as the lock file pins them"
-npm ci --prefix tests/web --no-audit --no-fund
-stage "WebAssembly module and page (emscripten): configuring and building"
-scripts/build-web.sh build-web
-stage "WebAssembly module and page: testing under node and in Chromium, Firefox and WebKit"
-ctest --test-dir build-web --output-on-failure --label-exclude archive
+join "The fuzzer"
+join "The page"
 
 stage "Debian package: packaging"
 ./package.sh
 stage "Debian package: checking"
 tests/CheckPackage.sh
 stage "The page's archive served by Debian's nginx and Apache, in Chromium, Firefox and WebKit"
-ctest --test-dir build-web --output-on-failure --label-regex archive
+ctest --test-dir build-web --output-on-failure --label-regex archive -j3

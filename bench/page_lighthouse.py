@@ -55,7 +55,7 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     if not LIGHTHOUSE.exists():
         sys.exit(f'{LIGHTHOUSE} is missing: run npm ci --prefix tests/web first')
-    server = PageServer(folder, error_hook=False)
+    server = PageServer(folder, test_hook=False)
     try:
         for profile in ['mobile', 'desktop']:
             reports = [rate(server.address, profile) for _ in range(runs)]

@@ -27,7 +27,7 @@ def playable(page):
 def main():
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else 'build-web/web/page')
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
-    server = PageServer(folder, error_hook=False)
+    server = PageServer(folder, test_hook=False)
     try:
         first = []
         for run in range(runs):

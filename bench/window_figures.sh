@@ -21,7 +21,7 @@ measure() {
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
+"$(dirname "$0")/../tests/WithXServer.sh" --screen 1024x768x24 bash -c "
     $(declare -f measure median)
     probe='$probe'
     for mode in bare game; do

@@ -62,7 +62,7 @@ grep -q "<release version=\"$version\"" "$unpacked"/usr/share/metainfo/*.metainf
 # minute at most: a busy machine draws the window late.
 shot="$unpacked/screenshot.png"
 ground="srgb(184,199,148)"
-xvfb-run -a -s "-screen 0 640x480x24" sh -c '
+tests/WithXServer.sh --screen 640x480x24 sh -c '
     "$1" & game=$!
     for _ in $(seq 600); do
         if xdotool search --name "$3" >/dev/null 2>&1 && import -window root "$2" 2>/dev/null &&

@@ -20,7 +20,7 @@ if ! fc-list : family | grep -qi cjk; then
 fi
 shoot() {
     mkdir -p "$1"
-    QT_QPA_PLATFORM=xcb CORVELLA_SCREEN_DIR="$1" xvfb-run -a -s "-screen 0 1024x768x24" \
+    QT_QPA_PLATFORM=xcb CORVELLA_SCREEN_DIR="$1" "$(dirname "$0")/WithXServer.sh" --screen 1024x768x24 \
         "$tests" --gtest_filter='FontScreens.*' >/dev/null
 }
 shoot "$out/system"

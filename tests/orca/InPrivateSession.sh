@@ -12,7 +12,7 @@
 # in a user namespace of its own, as Debian allows. Where neither can be
 # made, the command is skipped (exit status 77) with the reason. Nothing of
 # the session is left behind: its folders are removed, and the X server is
-# let finish (removing its lock and socket) before the namespace ends.
+# waited for (removing its lock and socket) before the namespace ends.
 # Usage: InPrivateSession.sh COMMAND [ARGUMENTS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -37,25 +37,10 @@ cat >"$home/.asoundrc" <<'CONF'
 pcm.!default { type null }
 CONF
 
-# xvfb-run stops its X server without waiting for it; the end of the
-# namespace would then kill it before it removed its lock and socket.
-# shellcheck disable=SC2016
-session='
-dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" && status=0 || status=$?
-for _ in $(seq 400); do
-    running=""
-    for stat in /proc/[0-9]*/stat; do
-        read -r _ name state _ 2>/dev/null <"$stat" || continue
-        if [ "$name" = "(Xvfb)" ] && [ "$state" != Z ]; then
-            running=yes
-        fi
-    done
-    [ -n "$running" ] || break
-    sleep 0.05
-done
-exit "$status"
-'
+# bash stands first in the namespace, to reap what the session leaves
+# orphaned there without a word.
 env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY -u AT_SPI_BUS_ADDRESS \
     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$home/tmp" \
-    "${namespaces[@]}" bash -c "$session" "$here/../WithOpenbox.sh" "$@"
+    "${namespaces[@]}" bash -c '"$@" && status=0 || status=$?; exit "$status"' session \
+    dbus-run-session -- "$here/../WithXServer.sh" --screen 1280x1024x24 "$here/../WithOpenbox.sh" "$@"

@@ -66,7 +66,7 @@ class Browser(OrcaGame):
     POINT_WITH_WORDS = True
 
     def __init__(self, orca, engine):
-        self.server = PageServer(PAGE, error_hook=False)
+        self.server = PageServer(PAGE, test_hook=False)
         self.profile = tempfile.mkdtemp(prefix=f'corvella-{engine}-')
         self.process = None
         try:

@@ -7,7 +7,7 @@ played with real key events (XTEST) alone.
 
 Usage: DesktopAccessTest.py CORVELLA HELP_TEXT_H [unittest arguments]
 Run it in a D-Bus session on an X display with a window manager, e.g.
-dbus-run-session -- xvfb-run -a WithOpenbox.sh DesktopAccessTest.py ...
+dbus-run-session -- WithXServer.sh WithOpenbox.sh DesktopAccessTest.py ...
 """
 
 import os

@@ -8,7 +8,6 @@ import random
 import re
 from pathlib import Path
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from GameFacts import CENTRE_FIVE, RESULT_CLOSED
@@ -215,7 +214,7 @@ class KeyboardOnly(PageCase):
             self.assertEqual(self.announcement(), '第2行第15列 空')
         page.arrow_to(0)
         # Back out of the board and in again: the same cell, one stop.
-        ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        page.shift(Keys.TAB)
         self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
         page.keys(Keys.TAB)
         self.assertEqual(page.focused_cell(), 0)

@@ -62,22 +62,23 @@ OFFERS = {
 FIVE = TWO_PLAYER_FIVE
 MINI_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
 
-# Records the page's errors; PageServer puts it at the head of the page, and
-# a page from another server gets it once it has loaded.
-ERROR_HOOK_FILE = Path(__file__).resolve().parent / 'ErrorHook.js'
-ERROR_HOOK = ERROR_HOOK_FILE.read_text()
+# Records the page's errors and counts the keys it takes; PageServer puts it
+# at the head of the page, and a page from another server gets it once it
+# has loaded.
+TEST_HOOK_FILE = Path(__file__).resolve().parent / 'TestHook.js'
+TEST_HOOK = TEST_HOOK_FILE.read_text()
 
 
 class PageServer:
-    """scripts/serve_page.py on a free port, with the error hook at the head
-    of the page unless `error_hook` is false (for figures of the page as
+    """scripts/serve_page.py on a free port, with the test hook at the head
+    of the page unless `test_hook` is false (for figures of the page as
     built), until stop(); with `max_age` (seconds) its files may be kept that
     long in the browser's HTTP cache."""
 
-    def __init__(self, folder, max_age=None, error_hook=True):
+    def __init__(self, folder, max_age=None, test_hook=True):
         extra = [] if max_age is None else ['--max-age', str(max_age)]
-        if error_hook:
-            extra += ['--head-script', str(ERROR_HOOK_FILE)]
+        if test_hook:
+            extra += ['--head-script', str(TEST_HOOK_FILE)]
         # Its first line is its address; a server that dies or hangs first
         # is stopped and started again, three times at most, rather than
         # waited for.
@@ -214,7 +215,7 @@ class PageDriver:
         """Reloads the page from the network, so that no worker controls it."""
         self.driver.execute_cdp_cmd('Page.reload', {'ignoreCache': True})
         self.wait(lambda d: self.started())
-        self.script(ERROR_HOOK)
+        self.script(TEST_HOOK)
 
     def accessible(self, selector):
         """(role, name) of the element as assistive technology is given
@@ -250,7 +251,7 @@ class PageDriver:
 
     def open(self, address=None):
         self.driver.get(address or self.address)
-        self.script(ERROR_HOOK)
+        self.script(TEST_HOOK)
         self.wait(lambda d: self.started() and self.script('return document.fonts.status') == 'loaded')
 
     def started(self):
@@ -465,13 +466,21 @@ class PageDriver:
         self.element(f'#{item}').click()
 
     def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        self.taken(sum(len(key) for key in keys), ActionChains(self.driver).send_keys(*keys))
 
-    def shift(self, letter):
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(letter.upper()).key_up(Keys.SHIFT).perform()
+    def shift(self, key):
+        self.taken(2, ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(key.upper()).key_up(Keys.SHIFT))
 
     def alt(self, letter):
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
+        self.taken(2, ActionChains(self.driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT))
+
+    def taken(self, count, actions):
+        """Performs the key actions, then waits until the page has been
+        given all `count` keys: WebKitWebDriver answers before the page has
+        seen them, and a test that looks at once sees the page of before."""
+        before = self.script('return window.corvellaKeysReleased')
+        actions.perform()
+        self.wait(lambda d: self.script('return window.corvellaKeysReleased') >= before + count)
 
     def close_result(self):
         self.element('#result-ok').click()

@@ -71,30 +71,43 @@ def free_port():
 
 
 class StockServer:
-    """nginx or apache2 serving `root` on a free port, until stop()."""
+    """nginx or apache2 serving `root` on a free port, until stop(). The
+    port is free when chosen but may be taken before the server binds it, by
+    a run beside this one: a server that cannot start is started again on
+    another port, three times at most."""
 
     def __init__(self, name, root, work):
-        self.port = free_port()
-        config = work / f'{name}.conf'
-        if name == 'nginx':
-            config.write_text(NGINX.format(work=work, port=self.port, root=root))
-            command = ['/usr/sbin/nginx', '-p', str(work), '-c', str(config)]
-        else:
-            config.write_text(APACHE.format(work=work, port=self.port, root=root))
-            command = ['/usr/sbin/apache2', '-f', str(config), '-DFOREGROUND']
         self.log = work / 'error.log'
-        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
-        deadline = time.monotonic() + 20
-        while True:
+        for start in range(1, 4):
+            self.port = free_port()
+            config = work / f'{name}.conf'
+            if name == 'nginx':
+                config.write_text(NGINX.format(work=work, port=self.port, root=root))
+                command = ['/usr/sbin/nginx', '-p', str(work), '-c', str(config)]
+            else:
+                config.write_text(APACHE.format(work=work, port=self.port, root=root))
+                command = ['/usr/sbin/apache2', '-f', str(config), '-DFOREGROUND']
+            self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+            if self.answers():
+                return
+            self.stop()
+            failure = self.log.read_text() if self.log.exists() else ''
+            if start == 3:
+                raise RuntimeError(f'{name} did not start in 3 tries: {failure}')
+            print(f'{name} did not start on port {self.port} (try {start} of 3): {failure}', file=sys.stderr,
+                  flush=True)
+
+    def answers(self):
+        """Whether the server takes connections, within a minute; False as
+        soon as it has ended."""
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and self.process.poll() is None:
             try:
                 socket.create_connection(('127.0.0.1', self.port), timeout=1).close()
-                break
+                return True
             except OSError:
-                if time.monotonic() > deadline or self.process.poll() is not None:
-                    self.stop()
-                    raise RuntimeError(f'{name} did not start: '
-                                       f'{self.log.read_text() if self.log.exists() else ""}')
                 time.sleep(0.1)
+        return False
 
     def stop(self):
         stop(self.process, grace=20)
