@@ -105,7 +105,8 @@ class Orca:
             text = self.log.read_text(encoding='utf-8', errors='replace')
         except FileNotFoundError:
             return []
-        return [match.group(1) for match in SPOKEN.finditer(text)]
+        # A zero-width space goes to the voice, which says nothing for it.
+        return [match.group(1).replace('\u200b', '') for match in SPOKEN.finditer(text)]
 
     def since_mark(self):
         return self.spoken()[self.mark:]

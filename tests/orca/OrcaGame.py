@@ -27,14 +27,13 @@ class OrcaGame:
     # stone and empty for one that does.
     POINT = None
     UNAVAILABLE = None
-    # What the reader says when it leaves its reading mode for the board, as
-    # the help page goes, if it has one: a key typed before goes to the
-    # reader.
-    FOCUS_MODE = None
-    # Whether a command that gives the board the focus back (a menu item,
-    # the result box) says the point in one line after its words; otherwise
-    # the reader says the point itself.
+    # Whether a menu command that gives the board the focus back says the
+    # point in one line after its words; otherwise the reader says the point
+    # itself.
     POINT_WITH_WORDS = False
+    # The same for the help page and the result box, as they give the board
+    # the focus.
+    POINT_WITH_WORDS_ENTERING = False
     # Whether the reader names the menu that Left or Right opens before its
     # first item.
     MENU_NAMED = True
@@ -95,10 +94,11 @@ class OrcaGame:
     def point_name(self, cell):
         return f'{self.place(cell)} {STONE_WORDS[self.board.get(cell)]}'
 
-    def hear_command(self, words, what):
+    def hear_command(self, words, what, entering=False):
         """Waits for what a menu command said, `words` a pattern, and for
-        the point that has the focus back."""
-        if self.POINT_WITH_WORDS:
+        the point that has the focus back; `entering` for the help page or
+        the result box that gave it."""
+        if self.POINT_WITH_WORDS_ENTERING if entering else self.POINT_WITH_WORDS:
             self.hear(rf'^({words})，' + re.escape(self.point_name(self.focus)) + r'\.?$',
                       f'{what}, then the point: /{words}/ and "{self.point_name(self.focus)}"')
         else:
@@ -121,6 +121,13 @@ class OrcaGame:
         self.open_menu(menu_key)
         self.step(item_key)
         self.hear_command(words, what)
+
+    def heard_one_point(self, test, spoken, what):
+        """Of all the points, only the one that has the focus was said, and
+        once: not its whole row."""
+        points = [line for line in spoken if re.search(r'第\d+行第\d+列', line)]
+        test.assertEqual(len(points), 1, f'{what}: one point, said once:\n' + '\n'.join(spoken))
+        test.assertIn(self.place(self.focus), points[0], what)
 
     def said_once(self, test, pattern, spoken, what):
         test.assertEqual(len([line for line in spoken if re.search(pattern, line)]), 1,
@@ -191,12 +198,10 @@ class OrcaGame:
         self.hear('游戏帮助', 'the help page read at start-up')
         self.hear('●本页面单击后隐藏', 'the help page read to its end')
         self.step('Escape')
-        self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone')
+        self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone',
+                          entering=True)
         self.said_once(test, '●本页面单击后隐藏', self.orca.spoken(), 'the help page at start-up')
-        self.said_once(test, re.escape(self.place(self.focus)), self.spoken_since_step(),
-                       'the point that has the focus, and not its whole row')
-        if self.FOCUS_MODE:
-            self.hear(self.FOCUS_MODE, 'the reader handing the keys to the board')
+        self.heard_one_point(test, self.spoken_since_step(), 'the help page hidden')
 
     def across_the_menus(self, test):
         """Left and Right open the menu beside, with its first item, and
@@ -263,10 +268,10 @@ class OrcaGame:
         self.step('Return')
         self.board.clear()
         self.started = False
-        self.hear_command(re.escape(RESULT_CLOSED), 'the board said to be emptied, the settings still locked')
+        self.hear_command(re.escape(RESULT_CLOSED), 'the board said to be emptied, the settings still locked',
+                          entering=True)
         self.said_once(test, '|'.join(RESULTS), self.orca.spoken()[from_last_move:], 'the result')
-        self.said_once(test, re.escape(self.place(self.focus)), self.spoken_since_step(),
-                       'the point that has the focus after the box, and not its whole row')
+        self.heard_one_point(test, self.spoken_since_step(), 'the result box closed')
 
     def help_from_the_menu(self, test):
         """The help page from the menu is read whole, once, and hiding it

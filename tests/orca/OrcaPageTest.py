@@ -12,6 +12,7 @@ InPrivateSession.sh OrcaPageTest.py ...
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -22,6 +23,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'web'))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 
+from GameFacts import BOARD  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
 from PageDriver import PageServer  # noqa: E402
@@ -55,15 +57,16 @@ FIREFOX_PREFERENCES = {
 
 
 class Browser(OrcaGame):
-    """The page in a browser window of its own. The points are grid cells,
-    which take the reader into focus mode. Orca says nothing of a focus
-    that comes back from a menu item that has gone with its menu, so the
-    page says the point with the command's words."""
+    """The page in a browser window of its own: an application, which Orca
+    hands every key from the start (focus mode). Orca reads the point that
+    takes the focus back from the menus; the help page and the result box
+    give it to the board as a whole, whose name Orca reads, and the page
+    says the point with their words."""
     POINT = '第{row}行第{column}列 {holds}{unavailable}'
     # A grid cell's unavailable state goes unsaid in focus mode.
     UNAVAILABLE = ''
-    FOCUS_MODE = '^Focus mode$'
-    POINT_WITH_WORDS = True
+    POINT_WITH_WORDS_ENTERING = True
+    SCENES = OrcaGame.SCENES + ('quiet_keys', 'tab_into_the_board')
 
     def __init__(self, orca, engine):
         self.server = PageServer(PAGE, test_hook=False)
@@ -110,19 +113,53 @@ class Browser(OrcaGame):
     def keys(self, *keys):
         type_keys(*keys)
 
+    def quiet_keys(self, test):
+        """Space on a stone, and an arrow at the board's edge, say the point
+        again with what it holds; the stone is one of the two players'."""
+        self.move_to(next(iter(self.board)))
+        self.step('space')
+        self.hear_point(self.focus, 'Space on a stone: the point again')
+        while self.focus >= BOARD:
+            self.arrow('Up', (-1, 0))
+        self.step('Up')
+        self.hear_point(self.focus, 'Up at the top edge: the point again')
+
+    def tab_into_the_board(self, test):
+        """Back out of the board to the menu bar and in again by Tab: the
+        point that has the focus is heard, once, and not its whole row. Tab
+        from the board goes on to the browser's own controls, and Shift+Tab
+        comes back to the point."""
+        self.step('shift+Tab')
+        self.hear(r'游戏\(G\)', 'the first menu title, before the board in the tab order')
+        self.step('Tab')
+        self.hear_point(self.focus, 'the point that has the focus, by Tab')
+        self.heard_one_point(test, self.spoken_since_step(), 'Tab into the board')
+        self.step('Tab')
+        # Past the key's own echo, whatever the browser names its control.
+        self.orca.wait(lambda: len(self.spoken_since_step()) > 1, "the browser's own control after the board")
+        self.step('shift+Tab')
+        self.hear_point(self.focus, 'the point, back by Shift+Tab')
+        self.heard_one_point(test, self.spoken_since_step(), 'Shift+Tab back to the board')
+
 
 class PlayedByEar(unittest.TestCase):
-    # Reading the page through on load is left out: with speech going
-    # nowhere Orca races through it, and a key pressed meanwhile finds the
-    # reader in browse mode whatever the page does.
-    def setUp(self):
-        self.orca = Orca(say_all_on_load=False)
-        self.addCleanup(self.orca.quit)
+    """Every scene, with Orca reading pages aloud as they load (its default)
+    and not: either way the page is an application from the start, and
+    Orca never takes a key for its own reading."""
 
-    def test_every_scene_by_keys_alone_as_orca_speaks_it(self):
-        game = Browser(self.orca, ENGINE)
+    def play(self, say_all_on_load):
+        orca = Orca(say_all_on_load=say_all_on_load)
+        self.addCleanup(orca.quit)
+        game = Browser(orca, ENGINE)
         self.addCleanup(game.quit)
         game.play(self)
+        self.assertNotIn('Browse mode', orca.spoken())
+
+    def test_every_scene_as_orca_speaks_it_reading_pages_on_load(self):
+        self.play(say_all_on_load=True)
+
+    def test_every_scene_as_orca_speaks_it_not_reading_pages_on_load(self):
+        self.play(say_all_on_load=False)
 
 
 if __name__ == '__main__':

@@ -15,6 +15,12 @@ from PageDriver import FIVE
 from PageTesting import PageCase
 
 
+def heard(text):
+    """The live region's words as a listener hears them: a zero-width space
+    is heard as nothing."""
+    return text.replace('\u200b', '')
+
+
 class Keyboard(PageCase):
     def test_every_menu_opens_with_alt_and_its_letter(self):
         page = self.page
@@ -208,10 +214,7 @@ class KeyboardOnly(PageCase):
         page.keys(Keys.ARROW_RIGHT)
         self.assertEqual(page.focused_cell(), 29)
         # A key refused there says the point again, each time.
-        for _ in range(2):
-            page.script("document.getElementById('announcement').replaceChildren()")
-            page.keys(Keys.ARROW_RIGHT)
-            self.assertEqual(self.announcement(), '第2行第15列 空')
+        self.assertSaidEachTime(Keys.ARROW_RIGHT, '第2行第15列 空')
         page.arrow_to(0)
         # Back out of the board and in again: the same cell, one stop.
         page.shift(Keys.TAB)
@@ -227,7 +230,18 @@ class KeyboardOnly(PageCase):
         self.assertFalse(page.script(focus_ring))
 
     def announcement(self):
-        return self.page.script("return document.getElementById('announcement').textContent")
+        return heard(self.page.script("return document.getElementById('announcement').textContent"))
+
+    def assertSaidEachTime(self, key, words):
+        """The key pressed twice says the words twice, the second time not
+        word for word the first, which a screen reader takes for the same
+        message again and drops."""
+        said = []
+        for _ in range(2):
+            self.page.keys(key)
+            said.append(self.page.script("return document.getElementById('announcement').textContent"))
+        self.assertEqual([heard(text) for text in said], [words, words], repr(key))
+        self.assertNotEqual(said[0], said[1], repr(key))
 
     def test_a_stone_asked_for_on_a_stone_says_the_point(self):
         page = self.page
@@ -239,9 +253,7 @@ class KeyboardOnly(PageCase):
         page.keys(Keys.SPACE)
         self.assertEqual(page.stones()[112], 'black')
         for key in [Keys.SPACE, Keys.RETURN]:
-            page.script("document.getElementById('announcement').replaceChildren()")
-            page.keys(key)
-            self.assertEqual(self.announcement(), '第8行第8列 黑子', repr(key))
+            self.assertSaidEachTime(key, '第8行第8列 黑子')
         self.assertEqual(page.stone_count(), 1)
 
     def test_the_focused_point_says_whether_it_takes_a_stone_and_keeps_the_focus(self):
@@ -322,16 +334,20 @@ class KeyboardOnly(PageCase):
 
 class Announcements(PageCase):
     """What a listener hears: each command's stones told through the live
-    region, the computer's reply with the user's stone."""
+    region, the computer's reply with the user's stone. A screen reader
+    says the point that takes the focus back from the menus itself; the
+    result box gives it to the board as a whole, and its words come with
+    the point."""
 
     def announcement(self):
-        return self.page.script("return document.getElementById('announcement').textContent")
+        return heard(self.page.script("return document.getElementById('announcement').textContent"))
 
     def with_point(self, words):
-        """The words of a command that gave the board the focus back, then
-        the point that has it, as one line."""
-        point = self.page.script('return document.activeElement.getAttribute("aria-label")')
-        self.assertIsNotNone(self.page.focused_cell(), 'the focus back on the board')
+        """The words said as the board as a whole takes the focus, then the
+        point the keys play from, as one line."""
+        cell = self.page.focused_cell()
+        self.assertIsNotNone(cell, 'the focus back on the board')
+        point = self.page.element(f'.cell[data-cell="{cell}"]').get_attribute('aria-label')
         return f'{words}，{point}'
 
     def test_the_live_region_names_each_cell_the_computer_took(self):
@@ -340,7 +356,8 @@ class Announcements(PageCase):
         self.assertEqual([region.get_attribute('role'), region.get_attribute('aria-live')], ['status', 'polite'])
         page.choose('mnuDifficulty', 'mnuLower')
         page.choose('mnuGame', 'mnuStart')
-        self.assertEqual(self.announcement(), '开始，第8行第8列 空')
+        self.assertEqual(self.announcement(), '开始')
+        self.assertEqual(page.focused_cell(), 112)
         chooser = random.Random(7)
         replies = 0
         while page.result() is None:
@@ -384,11 +401,20 @@ class Announcements(PageCase):
         self.assertEqual(self.announcement(), '白方下在第8行第9列')
         for _ in range(2):
             page.choose('mnuMovement', 'mnuBack')
-            self.assertEqual(self.announcement(), '悔棋，拿走第8行第9列，第8行第9列 空')
+            self.assertEqual(self.announcement(), '悔棋，拿走第8行第9列')
             page.choose('mnuMovement', 'mnuComeback')
-            self.assertEqual(self.announcement(), '恢复，白方下在第8行第9列，第8行第9列 白子')
+            self.assertEqual(self.announcement(), '恢复，白方下在第8行第9列')
         # Each text is a new line, so the same words said again are heard again.
         self.assertEqual(page.script("return document.querySelectorAll('#announcement > p').length"), 1)
+        # What was said stays only until the next key or press, which takes
+        # it away whether or not it says anything itself.
+        page.alt('g')
+        self.assertEqual(self.announcement(), '')
+        page.keys(Keys.ESCAPE)
+        page.choose('mnuMovement', 'mnuBack')
+        self.assertEqual(self.announcement(), '悔棋，拿走第8行第9列')
+        page.press('#mnuGame', 2)
+        self.assertEqual(self.announcement(), '')
 
 
 class AccessibleNames(PageCase):

@@ -3,7 +3,9 @@
 
 // Tells screen readers what a command did, through the page's live region,
 // without moving the focus. Each text is a new line, so that the same words
-// said again are heard again.
+// said again are heard again, and it stays only until the user's next key
+// or press: a screen reader that reads the page again finds nothing there
+// that it has already said.
 export class Announcer {
     // `sentence(words, point)` joins what was said and the point into one
     // line, as the window does.
@@ -11,6 +13,11 @@ export class Announcer {
         this.region = region;
         this.sentence = sentence;
         this.held = null;
+        this.last = '';
+        // In the capture phase, before the key or press says anything new.
+        for (const type of ['keydown', 'pointerdown']) {
+            document.addEventListener(type, () => this.clear(), true);
+        }
     }
 
     say(text) {
@@ -18,13 +25,18 @@ export class Announcer {
             this.held.push(text);
             return;
         }
+        // Orca drops words that repeat the last it had from the region, so
+        // the same words again in a row end in a zero-width space, heard as
+        // nothing, every other time.
         const line = document.createElement('p');
-        line.textContent = text;
+        line.textContent = text === this.last ? `${text}\u200b` : text;
+        this.last = line.textContent;
         this.region.replaceChildren(line);
     }
 
-    // Nothing is left to be read again: the page goes inert under the
-    // result box, which reads the move that ended the game itself.
+    // Nothing is left to be read again: after the next key or press, and
+    // as the page goes inert under the result box, which reads the move
+    // that ended the game itself.
     clear() {
         this.region.replaceChildren();
     }

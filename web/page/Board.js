@@ -3,8 +3,7 @@
 
 // The cells over the board's points, placed where the module's geometry puts
 // them, as a grid of 15 rows: one tab stop, the arrow keys inside (the key
-// rules move the focus, KeyDispatcher carries it out), so that a screen
-// reader leaves its reading mode for it. Each cell shows blank or a stone;
+// rules move the focus, KeyDispatcher carries it out). Each cell shows blank or a stone;
 // one that takes no stone ignores clicks but looks the same, and still takes
 // the focus, so that the board can be read at any time. Each cell is named
 // by its place and what it holds, in the module's words, and read as
@@ -120,10 +119,10 @@ export class Board {
     }
 
     // The focus on the board as a whole, from elsewhere on the page, its
-    // point still framed: a screen reader that comes to a point from its
-    // reading mode reads the point's whole row, and one that comes to the
-    // board reads its name and leaves that mode. The arrows then go on from
-    // the point last reached.
+    // point still framed: a screen reader that comes to a point from
+    // outside the board may read the point's whole row, and one that comes
+    // to the board reads its name. The arrows then go on from the point last
+    // reached.
     enter() {
         this.entering = true;
         this.element.focus({ preventScroll: true });

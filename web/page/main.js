@@ -78,34 +78,31 @@ async function startGame(corvella) {
     await nextTask();
     // A command leaves the focus on the board, where the keys play, unless
     // the help page covers it: the menus give it back where it was, and
-    // before the first point had it that was the page itself. What the
-    // command did is said with the point: a screen reader whose last focus,
-    // the item chosen, has gone with its menu says nothing of the focus
-    // that comes back.
+    // before the first point had it that was the page itself. A screen
+    // reader says the point as it takes the focus back, and then what the
+    // command did, as in the window.
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
         announcer.hold();
         if (!control.chooseMenuItem(item)) {
             help.show();
             announcer.say(corvella.spokenHelp());
         }
-        if (help.shown()) {
-            announcer.release();
-        } else {
+        if (!help.shown()) {
             board.focus();
-            announcer.release(board.focusedName());
         }
+        announcer.release();
     });
-    // As the box closes the board takes the focus, in the same step. A
-    // screen reader says nothing of a focus that comes from the box's
-    // button, which keeps the keys in an application of its own, so the
-    // point is said with the words that tell the clearing. They wait until
-    // the page is whole again for assistive technology, from the frame after
-    // the box closed.
+    // As the box closes the board as a whole takes the focus, in the same
+    // step: a screen reader coming from the box's button reads the board's
+    // name, where the point would bring its whole row, and the point is said
+    // with the words that tell the clearing. They wait until the page is
+    // whole again for assistive technology, from the frame after the box
+    // closed.
     const result = new ResultBox(corvella, document.getElementById('result'), document.querySelector('main'),
         corvella.resultButton, () => {
             announcer.hold();
             control.closeResult();
-            board.focus();
+            board.enter();
             requestAnimationFrame(() => requestAnimationFrame(() => announcer.release(board.focusedName())));
         });
 
@@ -131,6 +128,24 @@ async function startGame(corvella) {
     control = new corvella.WebGame(view).control();
     control.Ini();
     new KeyDispatcher(corvella, control, { result, menus, help, board, announcer });
+    // Shift+Tab from the browser's own controls, after Tab took the focus
+    // there from the board, gives it back to the point: a screen reader
+    // coming to a point from outside the page reads its whole row, so the
+    // board as a whole takes the focus, and the point is said once the
+    // reader has followed the focus, from the frame after.
+    let away = false;
+    window.addEventListener('blur', () => {
+        away = true;
+    });
+    document.addEventListener('focusin', (event) => {
+        const back = away;
+        away = false;
+        if (back && event.target !== cells && cells.contains(event.target)) {
+            announcer.hold();
+            board.enter();
+            requestAnimationFrame(() => requestAnimationFrame(() => announcer.release(board.focusedName())));
+        }
+    }, true);
     // The help page that covers the board at start-up is read.
     whenSettled(() => {
         if (help.shown()) {
