@@ -186,7 +186,8 @@ class OrcaGame:
     # leaves the focus on the board, and each step checks that nothing was
     # said twice.
     SCENES = ('help_at_start_up', 'read_the_menus', 'across_the_menus', 'settings_confirmed', 'start_a_game',
-              'a_game_to_its_result', 'help_from_the_menu', 'settings_after_a_result', 'two_players')
+              'a_game_to_its_result', 'help_from_the_menu', 'settings_after_a_result', 'two_players',
+              'quiet_keys')
 
     def play(self, test):
         for scene in self.SCENES:
@@ -325,3 +326,18 @@ class OrcaGame:
             told = self.hear(MOVE.pattern, f'the move of {side}')
             test.assertEqual(MOVE.findall(told), [(side, str(target // BOARD + 1), str(target % BOARD + 1))], told)
             self.board[target] = colour
+
+    def quiet_keys(self, test):
+        """Space on a stone, and an arrow at the board's edge, say the point
+        again with what it holds; the stone is one of the two players'."""
+        self.move_to(next(iter(self.board)))
+        self.step('space')
+        self.hear_the_point_again('Space on a stone')
+        while self.focus >= BOARD:
+            self.arrow('Up', (-1, 0))
+        self.step('Up')
+        self.hear_the_point_again('Up at the top edge')
+
+    def hear_the_point_again(self, what):
+        said = self.point_name(self.focus)
+        self.hear(r'^(notification )?' + re.escape(said) + r'\.?$', f'{what}: the point again, "{said}"')

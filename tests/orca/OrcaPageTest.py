@@ -23,7 +23,6 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'web'))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 
-from GameFacts import BOARD  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
 from PageDriver import PageServer  # noqa: E402
@@ -66,7 +65,7 @@ class Browser(OrcaGame):
     # A grid cell's unavailable state goes unsaid in focus mode.
     UNAVAILABLE = ''
     POINT_WITH_WORDS_ENTERING = True
-    SCENES = OrcaGame.SCENES + ('quiet_keys', 'tab_into_the_board')
+    SCENES = OrcaGame.SCENES + ('tab_into_the_board',)
 
     def __init__(self, orca, engine):
         self.server = PageServer(PAGE, test_hook=False)
@@ -112,17 +111,6 @@ class Browser(OrcaGame):
 
     def keys(self, *keys):
         type_keys(*keys)
-
-    def quiet_keys(self, test):
-        """Space on a stone, and an arrow at the board's edge, say the point
-        again with what it holds; the stone is one of the two players'."""
-        self.move_to(next(iter(self.board)))
-        self.step('space')
-        self.hear_point(self.focus, 'Space on a stone: the point again')
-        while self.focus >= BOARD:
-            self.arrow('Up', (-1, 0))
-        self.step('Up')
-        self.hear_point(self.focus, 'Up at the top edge: the point again')
 
     def tab_into_the_board(self, test):
         """Back out of the board to the menu bar and in again by Tab: the
