@@ -36,8 +36,7 @@ class Orca:
     def __init__(self, say_all_on_load=True):
         subprocess.run(['gsettings', 'set', 'org.gnome.desktop.interface', 'toolkit-accessibility', 'true'],
                        check=True, timeout=60)
-        # Orca reads a web page through on load unless told not to; while it
-        # reads, it keeps to browse mode whatever takes the focus.
+        # Orca reads a web page through on load unless told not to.
         if not say_all_on_load:
             preferences = Path(os.environ['XDG_DATA_HOME']) / 'orca'
             preferences.mkdir(parents=True, exist_ok=True)

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Corvella developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page played by keys alone, in a real browser window, as a blind
-player hears it through the Orca screen reader in its default browse mode:
-every scene checked against what Orca spoke.
+player hears it through the Orca screen reader at its default settings and
+without reading pages on load: every scene checked against what Orca spoke.
 
 Usage: OrcaPageTest.py PAGE_FOLDER ENGINE [unittest arguments]
 ENGINE is chromium or firefox. Run it in a session of its own:

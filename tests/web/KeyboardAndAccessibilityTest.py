@@ -263,8 +263,8 @@ class KeyboardOnly(PageCase):
         page = self.page
         unavailable = 'return document.querySelector(\'.cell[tabindex="0"]\').getAttribute("aria-disabled")'
         # From the help page the board as a whole takes the focus, its point
-        # framed: a screen reader coming to a point from its reading mode
-        # would read the point's whole row.
+        # framed: a screen reader coming to a point from outside the board
+        # may read the point's whole row.
         page.keys(Keys.ESCAPE)
         self.assertEqual(page.script('return document.activeElement.id'), 'cells')
         self.assertEqual(page.focused_cell(), 112)

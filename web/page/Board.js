@@ -3,11 +3,11 @@
 
 // The cells over the board's points, placed where the module's geometry puts
 // them, as a grid of 15 rows: one tab stop, the arrow keys inside (the key
-// rules move the focus, KeyDispatcher carries it out). Each cell shows blank or a stone;
-// one that takes no stone ignores clicks but looks the same, and still takes
-// the focus, so that the board can be read at any time. Each cell is named
-// by its place and what it holds, in the module's words, and read as
-// available or not by the module's rule.
+// rules move the focus, KeyDispatcher carries it out). Each cell shows blank
+// or a stone; one that takes no stone ignores clicks but looks the same, and
+// still takes the focus, so that the board can be read at any time. Each
+// cell is named by its place and what it holds, in the module's words, and
+// read as available or not by the module's rule.
 
 export class Board {
     // `corvella` is the module: its windowGeometry() places the cells, its
