@@ -30,8 +30,13 @@ from MarionetteBridge import MarionetteBridge
 
 # No WebDriver command waits longer than this for the browser's answer: a
 # browser that hangs fails its test rather than holding the whole run. A
-# script's own limit (30 s) and a page load's (300 s) come well before it.
+# script's own limit (SCRIPT_LIMIT) and a page load's (300 s) come well
+# before it.
 RemoteConnection.set_timeout(330)
+# How long a script that waits on the page (pictures decoded, frames drawn)
+# may take: WebDriver's 30 s are too few for a machine that other work keeps
+# busy, and the limit is met only when something is wrong.
+SCRIPT_LIMIT = 120
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from GameFacts import TWO_PLAYER_FIVE, arrow_path  # noqa: E402
@@ -115,6 +120,7 @@ class PageDriver:
         # A browser that does not come up is stopped with what it started.
         try:
             self.driver = self.start(width, height, scale, contrast_theme)
+            self.driver.set_script_timeout(SCRIPT_LIMIT)
             self.set_viewport(width, height)
         except BaseException:
             self.quit()
