@@ -307,8 +307,14 @@ class KeyboardOnly(PageCase):
 
     def test_return_space_and_escape_hide_the_help_page(self):
         page = self.page
+        # The help page takes the focus to be read, as a dialog named by its
+        # heading, once the page has settled at start-up, and from the menu.
+        help_focused = '''return document.activeElement.id === 'help' && [document.activeElement.role,
+            document.getElementById(document.activeElement.getAttribute('aria-labelledby')).textContent.trim()]'''
+        page.wait(lambda _: page.script(help_focused))
         for key in [Keys.ESCAPE, Keys.SPACE, Keys.RETURN]:
             self.assertTrue(page.help_visible())
+            self.assertEqual(page.script(help_focused), ['dialog', '游戏帮助'], repr(key))
             page.keys(key)
             self.assertFalse(page.help_visible(), repr(key))
             # Said, with the point the keys play from.

@@ -256,6 +256,12 @@ class PageDriver:
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def open(self, address=None):
+        # The page starts in an active window, as a player's does, whatever
+        # a test before gave the focus to: headless Chromium leaves a page
+        # inactive once Tab has taken the focus out of it, and the page
+        # waits to be active to read its help.
+        if self.engine == 'chromium':
+            self.driver.execute_cdp_cmd('Page.bringToFront', {})
         self.driver.get(address or self.address)
         self.script(TEST_HOOK)
         self.wait(lambda d: self.started() and self.script('return document.fonts.status') == 'loaded')

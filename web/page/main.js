@@ -85,7 +85,7 @@ async function startGame(corvella) {
         announcer.hold();
         if (!control.chooseMenuItem(item)) {
             help.show();
-            announcer.say(corvella.spokenHelp());
+            help.read();
         }
         if (!help.shown()) {
             board.focus();
@@ -146,9 +146,16 @@ async function startGame(corvella) {
             requestAnimationFrame(() => requestAnimationFrame(() => announcer.release(board.focusedName())));
         }
     }, true);
-    // The help page that covers the board at start-up is read.
+    // The help page that covers the board at start-up is read: it takes
+    // the focus, unless the user has given it elsewhere meanwhile, and then
+    // it is said.
     whenSettled(() => {
-        if (help.shown()) {
+        if (!help.shown()) {
+            return;
+        }
+        if (document.activeElement === document.body) {
+            help.read();
+        } else {
             announcer.say(corvella.spokenHelp());
         }
     });
