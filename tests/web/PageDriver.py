@@ -490,9 +490,13 @@ class PageDriver:
         """Performs the key actions, then waits until the page has been
         given all `count` keys: WebKitWebDriver answers before the page has
         seen them, and a test that looks at once sees the page of before."""
-        before = self.script('return window.corvellaKeysReleased')
+        before, repeated = self.script('return [window.corvellaKeysReleased, window.corvellaKeysRepeated]')
         actions.perform()
         self.wait(lambda d: self.script('return window.corvellaKeysReleased') >= before + count)
+        # A machine too busy to send a key's release in time makes the
+        # browser repeat the press, which the page rightly takes as more.
+        if self.script('return window.corvellaKeysRepeated') != repeated:
+            raise AssertionError('the browser repeated a key that was pressed once: its release came late')
 
     def close_result(self):
         self.element('#result-ok').click()
