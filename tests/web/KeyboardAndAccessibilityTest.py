@@ -135,7 +135,10 @@ class Keyboard(PageCase):
 
     def test_a_menu_reached_with_tab_opens_with_return(self):
         page = self.page
-        page.keys(Keys.TAB)
+        # From the help page, which has the focus at start-up, the menus
+        # come before it in the tab order.
+        page.wait(lambda _: page.script('return document.activeElement.id') == 'help')
+        page.shift(Keys.TAB)
         self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
         page.keys(Keys.RETURN)
         self.assertEqual(page.open_menu(), 'mnuGame')
@@ -304,6 +307,15 @@ class KeyboardOnly(PageCase):
         page.keys(Keys.ARROW_LEFT)
         self.assertEqual(page.focused_cell(), 115)
         self.assertEqual(page.script(box)[0], False)
+
+    def test_tab_goes_on_from_the_help_page_to_the_board_and_shift_tab_back_to_the_menus(self):
+        page = self.page
+        page.wait(lambda _: page.script('return document.activeElement.id') == 'help')
+        page.keys(Keys.TAB)
+        self.assertEqual(page.focused_cell(), 112)
+        page.script("document.getElementById('help').focus()")
+        page.shift(Keys.TAB)
+        self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
 
     def test_return_space_and_escape_hide_the_help_page(self):
         page = self.page
