@@ -6,8 +6,8 @@ desktop's accessibility bus (AT-SPI, what the Orca screen reader reads), and
 played with real key events (XTEST) alone.
 
 Usage: DesktopAccessTest.py CORVELLA HELP_TEXT_H [unittest arguments]
-Run it in a D-Bus session on an X display with a window manager, e.g.
-dbus-run-session -- WithXServer.sh WithOpenbox.sh DesktopAccessTest.py ...
+Run it in a session of its own, with its own D-Bus and accessibility buses,
+X display and window manager: InPrivateSession.sh DesktopAccessTest.py ...
 """
 
 import os
