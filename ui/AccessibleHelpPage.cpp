@@ -4,6 +4,8 @@
 #include "AccessibleHelpPage.h"
 
 #include "HelpPage.h"
+#include "HelpText.h"
+#include "QtText.h"
 #include "WindowGeometry.h"
 
 #include <QFontMetrics>
@@ -28,18 +30,14 @@ QString AccessibleHelpPage::pageText() const {
     return lines().join(QLatin1Char('\n'));
 }
 
-// Named by its heading, its first line with words; the rest is read through
-// the text itself.
+// Named by its words as they are said, heading first, so that a screen
+// reader reads the whole page as the page takes the focus; the text itself
+// is there to be read line by line.
 QString AccessibleHelpPage::text(QAccessible::Text kind) const {
     if (kind != QAccessible::Name) {
         return QAccessibleWidget::text(kind);
     }
-    for (const QString& line : lines()) {
-        if (!line.trimmed().isEmpty()) {
-            return line.trimmed();
-        }
-    }
-    return {};
+    return qStringOf(spokenHelp());
 }
 
 QString AccessibleHelpPage::text(int startOffset, int endOffset) const {

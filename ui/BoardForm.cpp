@@ -8,7 +8,6 @@
 #include "BundledFonts.h"
 #include "CellWidget.h"
 #include "HelpPage.h"
-#include "HelpText.h"
 #include "ProgramIcon.h"
 #include "QtKeys.h"
 #include "QtText.h"
@@ -97,14 +96,18 @@ bool BoardForm::event(QEvent* event) {
     return result;
 }
 
-// The help page is read once the window is first active, when a screen
-// reader has turned to it, and the screen reader is heard: a window started
-// while one runs learns so from the desktop's bus only after it has shown,
-// on a busy machine after it is active, and words sent before go nowhere.
+// The help page is read as it takes the focus: a screen reader keeps the
+// focus's own event when a busy desktop floods it, and drops the other kinds
+// that could carry the words. A window started while a screen reader runs
+// learns so from the desktop's bus only after it has shown, on a busy
+// machine after it is active, and a focus event sent before goes nowhere:
+// once the screen reader is heard, the focus is told again. A reader that
+// already has it there says nothing more.
 void BoardForm::readHelpAtStartUp() {
-    if (!helpRead_ && QAccessible::isActive() && isActiveWindow() && lblHelp_->isVisible()) {
+    if (!helpRead_ && QAccessible::isActive() && isActiveWindow() && lblHelp_->hasFocus()) {
         helpRead_ = true;
-        announce(spokenHelp());
+        QAccessibleEvent focused(lblHelp_, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
     }
 }
 
@@ -166,7 +169,7 @@ void BoardForm::hideHelp() {
 }
 
 // A screen reader says where a focus that moves went; a focus that stays on
-// the board, as after Help from the menu, is said with the words.
+// the board, as after Tab from the page, is said with the words.
 void BoardForm::hideHelpForUser() {
     const bool focusStays = boardTabStop()->hasFocus();
     hideHelp();
@@ -175,9 +178,18 @@ void BoardForm::hideHelpForUser() {
     announce(sentence({HelpHiddenWords}, point));
 }
 
+// The page takes the focus, and with it is read, once the menu has closed
+// and given the focus back to where it was.
 void BoardForm::munHelp_Click() {
     lblHelp_->show();
-    announce(spokenHelp());
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (lblHelp_->isVisible()) {
+                lblHelp_->setFocus(Qt::OtherFocusReason);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void BoardForm::keyPressEvent(QKeyEvent* event) {

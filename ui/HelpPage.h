@@ -15,7 +15,7 @@ namespace corvella {
 // lblHelp: the page of help that covers the board. A click hides it. Its
 // lines are drawn HelpLinePitch apart; as a label's text they are joined by
 // CR LF line breaks. While shown it can take the focus, unseen, so that a
-// screen reader starts on it.
+// screen reader reads it.
 class HelpPage : public QLabel {
 public:
     // `clicked` is told of each click on the page, which hides it.

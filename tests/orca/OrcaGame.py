@@ -275,8 +275,8 @@ class OrcaGame:
         self.heard_one_point(test, self.spoken_since_step(), 'the result box closed')
 
     def help_from_the_menu(self, test):
-        """The help page from the menu is read whole, once, and hiding it
-        again says the point, where the focus stayed under it."""
+        """The help page from the menu is read whole, once, as it takes the
+        focus, and hiding it again gives the board the focus back."""
         self.open_menu('alt+g')
         self.step('Down')
         self.hear(r'清盘\(E\)', 'Clear, the second item')
@@ -286,8 +286,8 @@ class OrcaGame:
         self.hear('●本页面单击后隐藏', 'the help page read to its end from the menu')
         self.said_once(test, '●本页面单击后隐藏', self.spoken_since_step(), 'the help page from the menu')
         self.step('Escape')
-        told = f'帮助已隐藏，{self.point_name(self.focus)}'
-        self.hear(r'^(notification )?' + re.escape(told) + r'\.?$', f'the help page hidden over the board: "{told}"')
+        self.hear_command('帮助已隐藏', 'the help page from the menu said to be hidden', entering=True)
+        self.heard_one_point(test, self.spoken_since_step(), 'the help page from the menu hidden')
 
     def settings_after_a_result(self, test):
         """After a result the settings are read as unavailable and a letter

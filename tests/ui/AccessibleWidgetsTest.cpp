@@ -156,18 +156,39 @@ TEST_F(AccessibleWidgets, EachAnnouncementIsSentAsTheAnnouncersShowEvent) {
     driver.clickCell(112);
     driver.choose(MenuItem::mnuBack);
     driver.choose(MenuItem::munHelp);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == form.helpPage(); }, 30000));
     QTest::keyClick(&form, Qt::Key_Escape);
     driver.choose(MenuItem::mnuClear);
 
-    ASSERT_EQ(shownNotifications.size(), 6U);
+    ASSERT_EQ(shownNotifications.size(), 5U);
     EXPECT_EQ(shownNotifications[0], QStringLiteral("开始"));
     EXPECT_TRUE(shownNotifications[1].startsWith(QStringLiteral("您下在第8行第8列，电脑下在第")));
     EXPECT_TRUE(shownNotifications[2].startsWith(QStringLiteral("悔棋，拿走")));
-    EXPECT_EQ(shownNotifications[3], QString::fromStdString(spokenHelp()));
-    // The focus stayed on the board under the help page, so the point
-    // that has it is said with the words.
-    EXPECT_EQ(shownNotifications[4], QStringLiteral("帮助已隐藏，第8行第8列 空"));
-    EXPECT_EQ(shownNotifications[5], QStringLiteral("清盘"));
+    // The help page is read as it takes the focus. As it hides, the focus
+    // goes back to the board, whose point a screen reader says itself.
+    EXPECT_EQ(shownNotifications[3], QStringLiteral("帮助已隐藏"));
+    EXPECT_EQ(shownNotifications[4], QStringLiteral("清盘"));
+}
+
+// The help page's name is its words as they are said, so that a screen
+// reader reads it whole as the focus reaches it. Help from the menu gives it
+// the focus once the menu has closed; hiding it gives the focus back to the
+// board's point.
+TEST_F(AccessibleWidgets, TheHelpPageIsReadAsItTakesTheFocus) {
+    EXPECT_EQ(accessible(form.helpPage())->text(QAccessible::Name),
+              QString::fromStdString(spokenHelp()));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 30000));
+    driver.choose(MenuItem::mnuStart);
+    EXPECT_EQ(QApplication::focusWidget(), form.cell(FirstTabStop));
+
+    driver.choose(MenuItem::munHelp);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == form.helpPage(); }, 30000));
+    QTest::keyClick(form.helpPage(), Qt::Key_Escape);
+    EXPECT_FALSE(form.helpPage()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form.cell(FirstTabStop));
 }
 
 // A key refused on the board, an arrow at its edge or a stone asked for on
@@ -229,23 +250,35 @@ TEST_F(AccessibleWidgets, StartAndClearSendEventsOnlyForThePointsThatChange) {
     EXPECT_LE(atClear.size(), 6U);
 }
 
+// The help page's focus as told to assistive technology.
+int helpFocusEvents = 0;
+
+void countHelpFocusEvents(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus &&
+        dynamic_cast<HelpPage*>(event->object()) != nullptr) {
+        ++helpFocusEvents;
+    }
+}
+
 // A window started while a screen reader runs learns so from the desktop's
-// bus only after it has shown, and may already be active by then: the help
-// page is read when the screen reader is heard, and once.
-TEST_F(AccessibleWidgets, TheHelpPageIsReadOnceWhenAScreenReaderIsHeardAfterTheWindowIsActive) {
+// bus only after it has shown, and may already be active by then, its focus
+// on the help page told to no one: the focus is told again when the screen
+// reader is heard, and once.
+TEST_F(AccessibleWidgets, TheHelpPagesFocusIsToldOnceAScreenReaderIsHeardLate) {
     QPlatformAccessibility* platform =
         QGuiApplicationPrivate::platformIntegration()->accessibility();
     const bool wasActive = QAccessible::isActive();
     platform->setActive(false);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == form.helpPage(); }, 30000));
     const QAccessible::UpdateHandler previous =
-        QAccessible::installUpdateHandler(recordShownNotifications);
-    shownNotifications.clear();
+        QAccessible::installUpdateHandler(countHelpFocusEvents);
+    helpFocusEvents = 0;
 
     platform->setActive(true);
-    const QString help = QString::fromStdString(spokenHelp());
-    const bool heard = QTest::qWaitFor([&] { return !shownNotifications.empty(); });
+    const bool heard = QTest::qWaitFor([&] { return helpFocusEvents != 0; });
     platform->setActive(false);
     platform->setActive(true);
     QCoreApplication::processEvents();
@@ -253,21 +286,16 @@ TEST_F(AccessibleWidgets, TheHelpPageIsReadOnceWhenAScreenReaderIsHeardAfterTheW
     platform->setActive(wasActive);
 
     ASSERT_TRUE(heard);
-    EXPECT_EQ(shownNotifications, std::vector<QString>{help});
+    EXPECT_EQ(helpFocusEvents, 1);
 }
 
-// The same words said again are sent again: Clear chosen twice, Help while
-// the help page shows.
+// The same words said again are sent again: Clear chosen twice.
 TEST_F(AccessibleWidgets, TheSameWordsAreSentAgain) {
     const RecordedAccessibilityEvents recorded;
     driver.choose(MenuItem::mnuClear);
     driver.choose(MenuItem::mnuClear);
-    driver.choose(MenuItem::munHelp);
-    driver.choose(MenuItem::munHelp);
 
-    const QString help = QString::fromStdString(spokenHelp());
-    EXPECT_EQ(shownNotifications,
-              (std::vector<QString>{QStringLiteral("清盘"), QStringLiteral("清盘"), help, help}));
+    EXPECT_EQ(shownNotifications, std::vector<QString>(2, QStringLiteral("清盘")));
 }
 
 // An open menu is named by its title as shown, and the item its highlight
@@ -306,7 +334,6 @@ TEST_F(AccessibleWidgets, TheHelpPagesCharactersAreFoundWhereTheyAreDrawn) {
     QAccessibleInterface* page = accessible(form.helpPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->role(), QAccessible::StaticText);
-    EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("游戏帮助"));
     QAccessibleTextInterface* text = page->textInterface();
     ASSERT_NE(text, nullptr);
     const QString all = text->text(0, text->characterCount());

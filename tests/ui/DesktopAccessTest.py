@@ -219,7 +219,11 @@ class ThroughTheAccessibilityBus(DesktopCase):
 
     def test_help_page_reads_as_its_text_line_by_line(self):
         desktop = self.desktop
-        self.assertEqual(desktop.help.name, '游戏帮助')
+        # Named by its lines with words, their indents dropped, for a screen
+        # reader to read whole as the page takes the focus.
+        said = [line.lstrip(' \u3000') for line in help_lines()]
+        self.assertEqual(desktop.help.name, '\n'.join(line for line in said if line))
+        self.assertTrue(desktop.help.name.startswith('游戏帮助\n●'))
         text = desktop.help.queryText()
         self.assertEqual(text.getText(0, -1).split('\n'), help_lines())
         self.assertEqual(len(help_lines()), 23)
@@ -311,9 +315,11 @@ class ByKeysAlone(DesktopCase):
         # Help is the third item, also when the arrows pass the disabled Start.
         desktop.keys('alt+g', 'Down', 'Down', 'Return')
         desktop.wait(desktop.help_showing, 'the help page shown over the game')
-        desktop.wait_for_focus(112)
+        # The page takes the focus, to be read, and gives it back to the board.
+        desktop.wait(lambda: pyatspi.STATE_FOCUSED in states(desktop.help), 'the focus on the help page')
         desktop.keys('space')
         desktop.wait(lambda: not desktop.help_showing(), 'the help page hidden over the game')
+        desktop.wait_for_focus(112)
         self.assertEqual(desktop.stones(), 0)
         desktop.keys('space')
         desktop.wait(lambda: desktop.stones() == 1, 'the stone placed once the page is gone')
