@@ -30,8 +30,11 @@ home="$(mktemp -d -t corvella-session.XXXXXX)"
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config/speech-dispatcher" "$home/data" "$home/cache" "$home/runtime" "$home/tmp"
 chmod 700 "$home/runtime"
+# Left alone for 5 s, speech-dispatcher ends itself, and the Orca that
+# connects to it as it ends loses its speech: it lives as long as the session.
 cat >"$home/config/speech-dispatcher/speechd.conf" <<'CONF'
 AudioOutputMethod "alsa"
+Timeout 0
 CONF
 cat >"$home/.asoundrc" <<'CONF'
 pcm.!default { type null }

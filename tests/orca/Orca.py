@@ -99,13 +99,15 @@ class Orca:
              'org.a11y.atspi.Registry.GetRegisteredEvents'], capture_output=True, text=True, timeout=60)
         return 'object:state-changed:focused' in events.stdout.lower().replace('statechanged', 'state-changed')
 
-    def spoken(self):
+    def logged(self):
         try:
-            text = self.log.read_text(encoding='utf-8', errors='replace')
+            return self.log.read_text(encoding='utf-8', errors='replace')
         except FileNotFoundError:
-            return []
+            return ''
+
+    def spoken(self):
         # A zero-width space goes to the voice, which says nothing for it.
-        return [match.group(1).replace('\u200b', '') for match in SPOKEN.finditer(text)]
+        return [match.group(1).replace('\u200b', '') for match in SPOKEN.finditer(self.logged())]
 
     def since_mark(self):
         return self.spoken()[self.mark:]

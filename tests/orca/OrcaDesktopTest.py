@@ -15,6 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'ui'))
 
 import DesktopAccessTest  # noqa: E402
+from BusyNeighbour import BusyNeighbour  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
 from GameFacts import BOARD  # noqa: E402
@@ -30,12 +31,20 @@ class Desktop(OrcaGame):
     MENU_NAMED = False
 
     def __init__(self, orca):
-        # Started as a user starts it, with Orca already running.
-        self.window = DesktopAccessTest.Desktop(always_on=False)
-        super().__init__(orca, self.window.pump)
+        # Started as a user starts it, with Orca already running, on a
+        # desktop whose other program floods Orca as the window comes up.
+        neighbour = BusyNeighbour()
+        try:
+            neighbour.flood()
+            self.window = DesktopAccessTest.Desktop(always_on=False)
+        except BaseException:
+            neighbour.quit()
+            raise
+        super().__init__(orca, self.window.pump, neighbour)
 
     def quit(self):
         self.window.quit()
+        self.neighbour.quit()
 
     def keys(self, *keys):
         self.window.keys(*keys)

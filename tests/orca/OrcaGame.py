@@ -38,13 +38,16 @@ class OrcaGame:
     # first item.
     MENU_NAMED = True
 
-    def __init__(self, orca, pump=None):
+    def __init__(self, orca, pump=None, neighbour=None):
         self.orca = orca
         self.pump = pump
         self.board = {}
         self.focus = 7 * BOARD + 7
         self.started = False
         self.scene = None
+        # Another program that floods the reader as the help page is shown
+        # (BusyNeighbour).
+        self.neighbour = neighbour
 
     def keys(self, *keys):
         raise NotImplementedError
@@ -195,9 +198,18 @@ class OrcaGame:
             getattr(self, scene)(test)
         self.said_nothing_twice()
 
+    def flood(self):
+        if self.neighbour:
+            self.neighbour.flood()
+
+    def calm(self):
+        if self.neighbour:
+            self.neighbour.calm(self.orca, self.pump)
+
     def help_at_start_up(self, test):
         self.hear('游戏帮助', 'the help page read at start-up')
         self.hear('●本页面单击后隐藏', 'the help page read to its end')
+        self.calm()
         self.step('Escape')
         self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone',
                           entering=True)
@@ -282,8 +294,10 @@ class OrcaGame:
         self.hear(r'清盘\(E\)', 'Clear, the second item')
         self.step('Down')
         self.hear(r'帮助\(P\)', 'Help, the third item')
+        self.flood()
         self.step('Return')
         self.hear('●本页面单击后隐藏', 'the help page read to its end from the menu')
+        self.calm()
         self.said_once(test, '●本页面单击后隐藏', self.spoken_since_step(), 'the help page from the menu')
         self.step('Escape')
         self.hear_command('帮助已隐藏', 'the help page from the menu said to be hidden', entering=True)

@@ -23,6 +23,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'web'))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 
+from BusyNeighbour import BusyNeighbour  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
 from PageDriver import PageServer  # noqa: E402
@@ -71,12 +72,17 @@ class Browser(OrcaGame):
         self.server = PageServer(PAGE, test_hook=False)
         self.profile = tempfile.mkdtemp(prefix=f'corvella-{engine}-')
         self.process = None
+        self.neighbour = None
         try:
+            # On a desktop whose other program floods Orca as the browser
+            # comes up.
+            self.neighbour = BusyNeighbour()
+            self.neighbour.flood()
             self.start(engine)
         except BaseException:
             self.quit()
             raise
-        super().__init__(orca)
+        super().__init__(orca, neighbour=self.neighbour)
 
     def start(self, engine):
         address = self.server.address + '/'
@@ -108,6 +114,8 @@ class Browser(OrcaGame):
         finally:
             self.server.stop()
             shutil.rmtree(self.profile, ignore_errors=True)
+            if self.neighbour is not None:
+                self.neighbour.quit()
 
     def keys(self, *keys):
         type_keys(*keys)
