@@ -18,7 +18,7 @@ import sys
 
 # The flood ends by itself after this many events, so that a test that
 # fails while it floods does not leave the reader an endless queue.
-MOST_EVENTS = 20000
+MOST_EVENTS = 5000
 # Renamed this many times every 10 ms: faster than Orca takes events in.
 BURST = 100
 # Orca's log line for the event that ends a flood.

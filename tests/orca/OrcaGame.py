@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Short scenes played by keys alone and checked against what the Orca
 screen reader spoke, the same on every front end: the help page at start-up
-and from the menu, Left and Right across the menus, settings chosen and
-confirmed, Start, a game against the computer to its result with a take-back
-and a restore, a settings item refused after the result and chosen after
-Clear, and two players; each command with the point that has the focus, and
+and from the menu while another program floods the reader, Left and Right
+across the menus, settings chosen and confirmed, Start, a game against the
+computer to its result with a take-back and a restore, a settings item
+refused after the result and chosen after Clear, two players, and the keys
+that change nothing; each command with the point that has the focus, and
 nothing said twice."""
 
 import re
