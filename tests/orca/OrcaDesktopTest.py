@@ -30,7 +30,6 @@ class Desktop(OrcaGame):
     # Qt hands an open menu to the reader as a popup menu, a role whose name
     # Orca does not say as the focus enters it.
     MENU_NAMED = False
-    SCENES = OrcaGame.SCENES + ('escape_while_reading',)
 
     def __init__(self, orca):
         # Started as a user starts it, with Orca already running, on a
@@ -51,33 +50,12 @@ class Desktop(OrcaGame):
     def keys(self, *keys):
         self.window.keys(*keys)
 
-    def escape_while_reading(self, test):
-        """Help chosen, and hidden by Escape as soon as the window has shown
-        it, while another program keeps the reader busy, so that it is still
-        behind when the key comes: the focus ends on the board, its point is
-        heard once, and nothing after it says otherwise. The words that tell
-        the page hidden may be lost in the flood; the point, told by the
-        focus, is not."""
-        self.open_menu('alt+g')
-        self.step('Down')
-        self.hear(r'清盘\(E\)', 'Clear, the second item')
-        self.step('Down')
-        self.hear(r'帮助\(P\)', 'Help, the third item')
-        self.flood()
-        self.step('Return')
+    def help_taken(self):
         # Qt hands a key on, once the reader has seen it, to where the focus
         # was as it was pressed: a key pressed before the menu's Return has
         # been taken would go to the menu that closes.
         self.window.wait(lambda: pyatspi.STATE_FOCUSED in DesktopAccessTest.states(self.window.help),
                          'the focus on the help page')
-        self.keys('Escape')
-        self.hear_point(self.focus, 'the point that takes the focus as the help page goes')
-        self.calm()
-        spoken = self.spoken_since_step()
-        self.heard_one_point(test, spoken, 'the help page hidden while the reader was behind')
-        last = max(i for i, line in enumerate(spoken) if self.place(self.focus) in line)
-        test.assertFalse([line for line in spoken[last + 1:] if '游戏帮助' in line or '本页面' in line],
-                         'nothing of the help page after the point:\n' + '\n'.join(spoken))
 
     # Each menu read before Start: its key, what is said of its items as
     # the arrows go down them, and its title on the menu bar.

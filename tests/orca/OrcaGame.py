@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Short scenes played by keys alone and checked against what the Orca
 screen reader spoke, the same on every front end: the help page at start-up
-and from the menu while another program floods the reader, Left and Right
-across the menus, settings chosen and confirmed, Start, a game against the
-computer to its result with a take-back and a restore, a settings item
-refused after the result and chosen after Clear, two players, and the keys
-that change nothing; each command with the point that has the focus, and
-nothing said twice."""
+and from the menu while another program floods the reader, and hidden at
+once while the reader is still behind, Left and Right across the menus,
+settings chosen and confirmed, Start, a game against the computer to its
+result with a take-back and a restore, a settings item refused after the
+result and chosen after Clear, two players, and the keys that change
+nothing; each command with the point that has the focus, and nothing said
+twice."""
 
 import re
 import sys
@@ -32,9 +33,10 @@ class OrcaGame:
     # point in one line after its words; otherwise the reader says the point
     # itself.
     POINT_WITH_WORDS = False
-    # The same for the help page and the result box, as they give the board
-    # the focus.
-    POINT_WITH_WORDS_ENTERING = False
+    # How the reader names the board that the help page and the result box
+    # give the focus to, when it is not the point itself: a pattern of
+    # {point}, with the words said on their own.
+    POINT_ENTERED = None
     # Whether the reader names the menu that Left or Right opens before its
     # first item.
     MENU_NAMED = True
@@ -102,12 +104,23 @@ class OrcaGame:
         """Waits for what a menu command said, `words` a pattern, and for
         the point that has the focus back; `entering` for the help page or
         the result box that gave it."""
-        if self.POINT_WITH_WORDS_ENTERING if entering else self.POINT_WITH_WORDS:
+        if self.POINT_WITH_WORDS and not entering:
             self.hear(rf'^({words})，' + re.escape(self.point_name(self.focus)) + r'\.?$',
                       f'{what}, then the point: /{words}/ and "{self.point_name(self.focus)}"')
         else:
             self.hear(rf'^(notification )?({words})\.?$', f'{what}: /{words}/')
-            self.hear_point(self.focus, f'the point that has the focus after {what}')
+            if entering:
+                self.hear_point_entered(f'the point that has the focus after {what}')
+            else:
+                self.hear_point(self.focus, f'the point that has the focus after {what}')
+
+    def hear_point_entered(self, what):
+        """The point that the board takes the focus at from elsewhere."""
+        if self.POINT_ENTERED is None:
+            self.hear_point(self.focus, what)
+            return
+        said = self.POINT_ENTERED.format(point=self.point_name(self.focus))
+        self.hear('^' + re.escape(said) + r'\.?$', f'{what}: "{said}"')
 
     # What is said of each menu's first item as the menu opens by its key.
     FIRST_ITEMS = {'alt+g': (r'^开始\(S\)', 'Start, the first item of the Game menu'),
@@ -190,8 +203,8 @@ class OrcaGame:
     # leaves the focus on the board, and each step checks that nothing was
     # said twice.
     SCENES = ('help_at_start_up', 'read_the_menus', 'across_the_menus', 'settings_confirmed', 'start_a_game',
-              'a_game_to_its_result', 'help_from_the_menu', 'settings_after_a_result', 'two_players',
-              'quiet_keys')
+              'a_game_to_its_result', 'help_from_the_menu', 'escape_while_reading', 'settings_after_a_result',
+              'two_players', 'quiet_keys')
 
     def play(self, test):
         for scene in self.SCENES:
@@ -303,6 +316,35 @@ class OrcaGame:
         self.step('Escape')
         self.hear_command('帮助已隐藏', 'the help page from the menu said to be hidden', entering=True)
         self.heard_one_point(test, self.spoken_since_step(), 'the help page from the menu hidden')
+
+    def escape_while_reading(self, test):
+        """Help chosen, and hidden by Escape as soon as the front end has
+        shown it, while another program keeps the reader busy, so that it is
+        still behind when the key comes: the focus ends on the board, its
+        point is heard once, and nothing after it says otherwise. The words
+        that tell the page hidden may be lost in the flood; the point, told
+        by the focus, is not."""
+        self.open_menu('alt+g')
+        self.step('Down')
+        self.hear(r'清盘\(E\)', 'Clear, the second item')
+        self.step('Down')
+        self.hear(r'帮助\(P\)', 'Help, the third item')
+        self.flood()
+        self.step('Return')
+        self.help_taken()
+        self.keys('Escape')
+        self.hear_point_entered('the point that takes the focus as the help page goes')
+        self.calm()
+        spoken = self.spoken_since_step()
+        self.heard_one_point(test, spoken, 'the help page hidden while the reader was behind')
+        last = max(i for i, line in enumerate(spoken) if self.place(self.focus) in line)
+        test.assertFalse([line for line in spoken[last + 1:] if '游戏帮助' in line or '本页面' in line],
+                         'nothing of the help page after the point:\n' + '\n'.join(spoken))
+
+    def help_taken(self):
+        """Waits until the front end has taken the key that shows the help
+        page, where it hands later keys to where the focus was when they were
+        pressed; a browser takes them in order."""
 
     def settings_after_a_result(self, test):
         """After a result the settings are read as unavailable and a letter

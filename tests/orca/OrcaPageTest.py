@@ -60,12 +60,12 @@ class Browser(OrcaGame):
     """The page in a browser window of its own: an application, which Orca
     hands every key from the start (focus mode). Orca reads the point that
     takes the focus back from the menus; the help page and the result box
-    give it to the board as a whole, whose name Orca reads, and the page
-    says the point with their words."""
+    give it to the board as a whole, whose name, read by Orca, carries the
+    point."""
     POINT = '第{row}行第{column}列 {holds}{unavailable}'
     # A grid cell's unavailable state goes unsaid in focus mode.
     UNAVAILABLE = ''
-    POINT_WITH_WORDS_ENTERING = True
+    POINT_ENTERED = '棋盘，{point}'
     SCENES = OrcaGame.SCENES + ('tab_into_the_board',)
 
     def __init__(self, orca, engine):
@@ -134,7 +134,7 @@ class Browser(OrcaGame):
         # Past the key's own echo, whatever the browser names its control.
         self.orca.wait(lambda: len(self.spoken_since_step()) > 1, "the browser's own control after the board")
         self.step('shift+Tab')
-        self.hear_point(self.focus, 'the point, back by Shift+Tab')
+        self.hear_point_entered('the point, back by Shift+Tab')
         self.heard_one_point(test, self.spoken_since_step(), 'Shift+Tab back to the board')
 
 

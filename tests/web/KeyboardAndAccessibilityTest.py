@@ -329,10 +329,13 @@ class KeyboardOnly(PageCase):
             self.assertEqual(page.script(help_focused), ['dialog', '游戏帮助'], repr(key))
             page.keys(key)
             self.assertFalse(page.help_visible(), repr(key))
-            # Said, with the point the keys play from.
+            # Said, and the board as a whole takes the focus, named with the
+            # point the keys play from.
             point = page.element(f'.cell[data-cell="{page.focused_cell()}"]').get_attribute('aria-label')
-            self.assertEqual(self.announcement(), f'帮助已隐藏，{point}', repr(key))
+            self.assertEqual(self.announcement(), '帮助已隐藏', repr(key))
+            self.assertEqual(page.accessible(':focus'), ('grid', f'棋盘，{point}'), repr(key))
             page.alt('g')
+            self.assertEqual(page.accessible('#cells'), ('grid', '棋盘'), repr(key))
             page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
         # Over a game too, with the focus on a cell under it: the key hides
         # the page and places no stone. The arrows stop on Start, unavailable
@@ -348,25 +351,20 @@ class KeyboardOnly(PageCase):
             page.keys(key)
             self.assertFalse(page.help_visible(), repr(key))
             self.assertEqual(page.stone_count(), 0, repr(key))
+            # The point that kept the focus under the page is said with the
+            # words.
+            point = page.element(f'.cell[data-cell="{page.focused_cell()}"]').get_attribute('aria-label')
+            self.assertEqual(self.announcement(), f'帮助已隐藏，{point}', repr(key))
 
 
 class Announcements(PageCase):
     """What a listener hears: each command's stones told through the live
     region, the computer's reply with the user's stone. A screen reader
     says the point that takes the focus back from the menus itself; the
-    result box gives it to the board as a whole, and its words come with
-    the point."""
+    result box gives it to the board as a whole, named with the point."""
 
     def announcement(self):
         return heard(self.page.script("return document.getElementById('announcement').textContent"))
-
-    def with_point(self, words):
-        """The words said as the board as a whole takes the focus, then the
-        point the keys play from, as one line."""
-        cell = self.page.focused_cell()
-        self.assertIsNotNone(cell, 'the focus back on the board')
-        point = self.page.element(f'.cell[data-cell="{cell}"]').get_attribute('aria-label')
-        return f'{words}，{point}'
 
     def test_the_live_region_names_each_cell_the_computer_took(self):
         page = self.page
@@ -406,9 +404,10 @@ class Announcements(PageCase):
             replies += 1
         self.assertGreaterEqual(replies, 4)
         page.close_result()
-        page.wait(lambda _: self.announcement().startswith(RESULT_CLOSED))
-        self.assertEqual(self.announcement(), self.with_point(RESULT_CLOSED))
+        page.wait(lambda _: self.announcement() == RESULT_CLOSED)
         self.assertEqual(page.focused_cell(), cell)
+        point = page.element(f'.cell[data-cell="{cell}"]').get_attribute('aria-label')
+        self.assertEqual(page.accessible(':focus'), ('grid', f'棋盘，{point}'))
 
     def test_take_back_and_restore_name_the_cells(self):
         page = self.page

@@ -22,6 +22,8 @@ export class Board {
         const stonePictures = corvella.StonePicture;
         this.stoneClass = new Map([[stonePictures.Black, 'black'], [stonePictures.White, 'white']]);
         this.cellName = (cell, picture) => corvella.cellName(cell, picture);
+        this.name = corvella.boardName;
+        this.sentence = (words, point) => corvella.sentence(words, point);
         this.pointReading = (focused, takes, holds) => corvella.pointReading(focused, takes, holds);
         this.readings = corvella.PointReading;
         this.click = click;
@@ -59,12 +61,24 @@ export class Board {
         // point. Tab still stops at the point.
         this.element = element;
         this.entering = false;
+        this.entered = false;
         element.tabIndex = -1;
         element.addEventListener('focus', () => {
             if (!this.entering) {
                 this.focus();
             }
         });
+        // Entered, the board is named with its point only until the focus
+        // moves on or the next key or press.
+        const named = () => {
+            if (this.entered) {
+                this.entered = false;
+                element.setAttribute('aria-label', this.name);
+            }
+        };
+        element.addEventListener('blur', named);
+        document.addEventListener('keydown', named, true);
+        document.addEventListener('pointerdown', named, true);
     }
 
     press(cell) {
@@ -121,9 +135,13 @@ export class Board {
     // The focus on the board as a whole, from elsewhere on the page, its
     // point still framed: a screen reader that comes to a point from
     // outside the board may read the point's whole row, and one that comes
-    // to the board reads its name. The arrows then go on from the point last
-    // reached.
+    // to the board reads its name, which is said with the point. Told by
+    // the focus, it is heard even from a screen reader behind a flood of
+    // events, which drops what a live region says. The arrows then go on
+    // from the point last reached.
     enter() {
+        this.entered = true;
+        this.element.setAttribute('aria-label', this.sentence([this.name], this.focusedName()));
         this.entering = true;
         this.element.focus({ preventScroll: true });
         this.entering = false;

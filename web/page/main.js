@@ -59,17 +59,19 @@ async function startGame(corvella) {
     let control = null;
     const announcer = new Announcer(document.getElementById('announcement'),
         (words, point) => corvella.sentence(words, point));
-    // The board takes the focus as the help page goes, as in the window,
-    // and the point is said with the words: the board as a whole when the
-    // focus comes from elsewhere, as at start-up, or the point that kept it.
+    // The board takes the focus as the help page goes, as in the window:
+    // the board as a whole, named with its point, when the focus comes from
+    // elsewhere, as at start-up; or the point that kept it, said with the
+    // words.
     const help = new HelpPage(document.getElementById('help'), corvella.helpLines(),
         geometry.helpLinePitch, () => {
-            if (board.focusedCell() < 0) {
+            const entering = board.focusedCell() < 0;
+            if (entering) {
                 board.enter();
             }
             announcer.hold();
             announcer.say(corvella.helpHiddenWords);
-            announcer.release(board.focusedName());
+            announcer.release(entering ? '' : board.focusedName());
         });
     await nextTask();
     const cells = document.getElementById('cells');
@@ -94,16 +96,15 @@ async function startGame(corvella) {
     });
     // As the box closes the board as a whole takes the focus, in the same
     // step: a screen reader coming from the box's button reads the board's
-    // name, where the point would bring its whole row, and the point is said
-    // with the words that tell the clearing. They wait until the page is
-    // whole again for assistive technology, from the frame after the box
-    // closed.
+    // name with the point, where the point would bring its whole row. The
+    // words that tell the clearing wait until the page is whole again for
+    // assistive technology, from the frame after the box closed.
     const result = new ResultBox(corvella, document.getElementById('result'), document.querySelector('main'),
         corvella.resultButton, () => {
             announcer.hold();
             control.closeResult();
             board.enter();
-            requestAnimationFrame(() => requestAnimationFrame(() => announcer.release(board.focusedName())));
+            requestAnimationFrame(() => requestAnimationFrame(() => announcer.release()));
         });
 
     const view = corvella.BoardView.implement({
@@ -131,8 +132,7 @@ async function startGame(corvella) {
     // Shift+Tab from the browser's own controls, after Tab took the focus
     // there from the board, gives it back to the point: a screen reader
     // coming to a point from outside the page reads its whole row, so the
-    // board as a whole takes the focus, and the point is said once the
-    // reader has followed the focus, from the frame after.
+    // board as a whole takes the focus, named with the point.
     let away = false;
     window.addEventListener('blur', () => {
         away = true;
@@ -141,9 +141,7 @@ async function startGame(corvella) {
         const back = away;
         away = false;
         if (back && event.target !== cells && cells.contains(event.target)) {
-            announcer.hold();
             board.enter();
-            requestAnimationFrame(() => requestAnimationFrame(() => announcer.release(board.focusedName())));
         }
     }, true);
     // The help page that covers the board at start-up is read: it takes
