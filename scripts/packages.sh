@@ -10,8 +10,9 @@ RUN_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 # compared with; qt6-base-private-dev, Qt's private headers, lets a window test
 # see the accessibility events Qt sends; orca, with a speech-dispatcher
 # voice and the settings it reads, is the screen reader the tests listen
-# through, and python3-gi with GTK the other program that floods it. clang and libclang-rt-dev (its sanitizer and libFuzzer
-# runtimes) follow the release's default clang version together.
+# through, and python3-gi with GTK the other program that floods it. clang
+# and libclang-rt-dev (its sanitizer and libFuzzer runtimes) follow the
+# release's default clang version together.
 TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock-dev libbenchmark-dev openbox
     desktop-file-utils reuse clang-format clang libclang-rt-dev
     g++-mingw-w64-x86-64-posix wine wine64 emscripten chromium chromium-driver firefox-esr webkit2gtk-driver

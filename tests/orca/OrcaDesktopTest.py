@@ -41,7 +41,7 @@ class Desktop(OrcaGame):
         except BaseException:
             neighbour.quit()
             raise
-        super().__init__(orca, self.window.pump, neighbour)
+        super().__init__(orca, neighbour, self.window.pump)
 
     def quit(self):
         self.window.quit()

@@ -41,14 +41,14 @@ class OrcaGame:
     # first item.
     MENU_NAMED = True
 
-    def __init__(self, orca, pump=None, neighbour=None):
+    def __init__(self, orca, neighbour, pump=None):
         self.orca = orca
         self.pump = pump
         self.board = {}
         self.focus = 7 * BOARD + 7
         self.started = False
         self.scene = None
-        # Another program that floods the reader as the help page is shown
+        # Another program, which floods the reader as the help page is shown
         # (BusyNeighbour).
         self.neighbour = neighbour
 
@@ -212,13 +212,19 @@ class OrcaGame:
             getattr(self, scene)(test)
         self.said_nothing_twice()
 
-    def flood(self):
-        if self.neighbour:
-            self.neighbour.flood()
-
     def calm(self):
-        if self.neighbour:
-            self.neighbour.calm(self.orca, self.pump)
+        self.neighbour.calm(self.orca, self.pump)
+
+    def choose_help_flooded(self):
+        """Help, the Game menu's third item, reached by the arrows, and
+        chosen while the neighbour floods the reader."""
+        self.open_menu('alt+g')
+        self.step('Down')
+        self.hear(r'清盘\(E\)', 'Clear, the second item')
+        self.step('Down')
+        self.hear(r'帮助\(P\)', 'Help, the third item')
+        self.neighbour.flood()
+        self.step('Return')
 
     def help_at_start_up(self, test):
         self.hear('游戏帮助', 'the help page read at start-up')
@@ -303,13 +309,7 @@ class OrcaGame:
     def help_from_the_menu(self, test):
         """The help page from the menu is read whole, once, as it takes the
         focus, and hiding it again gives the board the focus back."""
-        self.open_menu('alt+g')
-        self.step('Down')
-        self.hear(r'清盘\(E\)', 'Clear, the second item')
-        self.step('Down')
-        self.hear(r'帮助\(P\)', 'Help, the third item')
-        self.flood()
-        self.step('Return')
+        self.choose_help_flooded()
         self.hear('●本页面单击后隐藏', 'the help page read to its end from the menu')
         self.calm()
         self.said_once(test, '●本页面单击后隐藏', self.spoken_since_step(), 'the help page from the menu')
@@ -324,13 +324,7 @@ class OrcaGame:
         point is heard once, and nothing after it says otherwise. The words
         that tell the page hidden may be lost in the flood; the point, told
         by the focus, is not."""
-        self.open_menu('alt+g')
-        self.step('Down')
-        self.hear(r'清盘\(E\)', 'Clear, the second item')
-        self.step('Down')
-        self.hear(r'帮助\(P\)', 'Help, the third item')
-        self.flood()
-        self.step('Return')
+        self.choose_help_flooded()
         self.help_taken()
         self.keys('Escape')
         self.hear_point_entered('the point that takes the focus as the help page goes')

@@ -12,7 +12,6 @@ InPrivateSession.sh OrcaPageTest.py ...
 
 import json
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -82,7 +81,7 @@ class Browser(OrcaGame):
         except BaseException:
             self.quit()
             raise
-        super().__init__(orca, neighbour=self.neighbour)
+        super().__init__(orca, self.neighbour)
 
     def start(self, engine):
         address = self.server.address + '/'
