@@ -73,6 +73,9 @@ jobs=$(nproc)
 stage "Checking the Debian packages it needs"
 scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
     "${PACKAGE_PACKAGES[@]}"
+# npm comes with Node.js from some sources and as a package of its own in
+# Debian: a machine without the command gets Debian's.
+command -v npm >/dev/null || scripts/ensure-packages.sh npm
 
 stage "Licences (reuse lint)"
 reuse lint --quiet || { reuse lint; exit 1; }
@@ -85,6 +88,9 @@ stage ""
 # they run beside the native builds, and the engines beside one another.
 page() {
     # The npm cache is the clone's own, so that runs side by side share none.
+    # Lighthouse's trace engine asks for two packages by the tag "latest";
+    # the lock file names their versions in its place, which every npm
+    # release takes (npm 9 cannot read an override of a tag).
     stage "Test-only tools from the npm registry (axe-core, Lighthouse), as the lock file pins them"
     npm ci --prefix tests/web --no-audit --no-fund --cache "$PWD/build-npm-cache"
     stage "WebAssembly module and page (emscripten): configuring and building"
@@ -137,3 +143,9 @@ stage "Debian package: checking"
 tests/CheckPackage.sh
 stage "The page's archive served by Debian's nginx and Apache, in Chromium, Firefox and WebKit"
 ctest --test-dir build-web --output-on-failure --label-regex archive -j3
+
+# CORVELLA_OTHER_RELEASE=no leaves this out; inside, it is always left out.
+if [ "${CORVELLA_OTHER_RELEASE:-yes}" != no ]; then
+    stage "The whole test command again on the other Debian release (12 or 13), in a root of its own"
+    scripts/test-other-release.sh .
+fi

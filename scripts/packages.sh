@@ -23,6 +23,8 @@ TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock
 # The page: built with emscripten, served by Python, pictured by Chromium.
 WEB_BUILD_PACKAGES=(cmake make emscripten)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" python3 chromium)
-PACKAGE_PACKAGES=(dpkg-dev debhelper lintian appstream desktop-file-utils)
+# dpkg-buildpackage checks for build-essential itself, which apt installs
+# only as a recommendation.
+PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper lintian appstream desktop-file-utils)
 # For tools/make_font_subsets.sh only.
 FONT_TOOL_PACKAGES=(fonts-noto-cjk fonttools python3-brotli fontconfig)

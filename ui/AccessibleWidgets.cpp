@@ -42,8 +42,8 @@ public:
         // Queued with the cell as its context, the call is dropped if the
         // cell goes first.
         auto* cell = static_cast<CellWidget*>(widget());
-        QMetaObject::invokeMethod(
-            cell, [cell] { cell->press(); }, Qt::QueuedConnection);
+        const auto press = [cell] { cell->press(); };
+        QMetaObject::invokeMethod(cell, press, Qt::QueuedConnection);
     }
 };
 

@@ -10,8 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <regex>
+#include <string_view>
 #include <vector>
 
 // The protocol player as a tournament manager runs it: a separate process on
@@ -55,6 +56,18 @@ BrainProcess startBrain(const std::vector<std::string>& options = {}) {
     return BrainProcess(program, words);
 }
 
+// A move as the protocol writes it: two numbers and a comma, with no
+// space, sign or anything else.
+bool isMoveText(std::string_view text) {
+    const auto digits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const auto comma = text.find(',');
+    return comma != std::string_view::npos && digits(text.substr(0, comma)) &&
+           digits(text.substr(comma + 1));
+}
+
 // Reads x,y and checks that it names an empty cell of `board`, which it then
 // marks as the program's.
 ::testing::AssertionResult playedOnEmptyCell(const std::optional<std::string>& reply,
@@ -64,7 +77,7 @@ BrainProcess startBrain(const std::vector<std::string>& options = {}) {
     }
     std::string why;
     const auto cell = brain::parseCell(*reply, size, why);
-    if (!cell || !std::regex_match(*reply, std::regex("[0-9]+,[0-9]+"))) {
+    if (!cell || !isMoveText(*reply)) {
         return ::testing::AssertionFailure() << "malformed move '" << *reply << "'";
     }
     if (board[static_cast<std::size_t>(*cell)] != 0) {

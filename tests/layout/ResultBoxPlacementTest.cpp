@@ -11,13 +11,16 @@
 #include <string>
 
 namespace corvella {
-namespace {
 
-using testing::PrintTo;
-
+// Beside Place, where GoogleTest looks for it, so that a failure shows
+// the place rather than its bytes.
 void PrintTo(const Place& place, std::ostream* out) {
     *out << "(" << place.left << ", " << place.top << ")";
 }
+
+namespace {
+
+using testing::PrintTo;
 
 struct PlacementCase {
     const char* name;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <concepts>
 #include <ostream>
 #include <string_view>
 
@@ -12,10 +13,9 @@ namespace corvella::testing {
 // file brings it into the namespace of its case structs with
 // `using testing::PrintTo;`, where GoogleTest looks for it.
 template <typename Case>
-requires requires(const Case& c) {
-    std::string_view(c.name);
-}
-void PrintTo(const Case& c, std::ostream* out) {
+concept NamedCase = std::convertible_to<decltype(Case::name), std::string_view>;
+
+template <NamedCase Case> void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
 

@@ -25,6 +25,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.remote.command import Command
 from selenium.webdriver.remote.remote_connection import RemoteConnection
 from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.webkitgtk.service import Service as WebKitGTKService
 
 from MarionetteBridge import MarionetteBridge
 
@@ -116,6 +117,7 @@ class PageDriver:
         self.engine = engine
         self.profile = tempfile.mkdtemp(prefix=f'corvella-{engine}-')
         self.bridge = None
+        self.webkit_driver = None
         self.driver = None
         # A browser that does not come up is stopped with what it started.
         try:
@@ -167,8 +169,12 @@ class PageDriver:
                 # so with a connection for each command it soon holds more
                 # descriptors than an ordinary user may open (1024) and stops
                 # answering.
-                return webdriver.WebKitGTK(executable_path='/usr/bin/WebKitWebDriver', options=options,
-                                           keep_alive=True)
+                # The driver is started here and spoken to as a remote one,
+                # a form that every selenium release takes alike.
+                self.webkit_driver = WebKitGTKService(executable_path='/usr/bin/WebKitWebDriver')
+                self.webkit_driver.start()
+                return webdriver.Remote(command_executor=self.webkit_driver.service_url, options=options,
+                                        keep_alive=True)
             finally:
                 os.environ.clear()
                 os.environ.update(environment)
@@ -253,6 +259,8 @@ class PageDriver:
         finally:
             if self.bridge:
                 self.bridge.stop()
+            if self.webkit_driver:
+                self.webkit_driver.stop()
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def open(self, address=None):
