@@ -58,7 +58,7 @@ if [ -z "$archive" ]; then
     echo "test-other-release.sh: no apt source of this machine names $VERSION_CODENAME" >&2
     exit 1
 fi
-mirrors=("deb $archive $other $other-updates main")
+mirrors=("deb $archive $other main" "deb $archive $other-updates main")
 [ -z "$security" ] || mirrors+=("deb $security $other-security main")
 
 work="$(mktemp -d "$clone/build-$other.XXXXXX")"
@@ -79,7 +79,7 @@ mmdebstrap --quiet --variant=apt --include=ca-certificates,git,sudo,locales \
 # release's.
 if compgen -G '/usr/local/share/ca-certificates/*' >/dev/null; then
     cp -a /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
-    chroot "$root" update-ca-certificates >/dev/null
+    chroot "$root" update-ca-certificates >/dev/null 2>&1
 fi
 for file in /etc/apt/apt.conf.d/*; do
     dpkg -S "$file" >/dev/null 2>&1 || cp -a "$file" "$root/etc/apt/apt.conf.d/"

@@ -6,6 +6,7 @@
 #include "AccessKeyMenu.h"
 #include "AccessibleHelpPage.h"
 #include "AccessibleMenu.h"
+#include "AccessibleMessageBox.h"
 #include "Announcer.h"
 #include "CellWidget.h"
 #include "HelpPage.h"
@@ -65,6 +66,11 @@ QAccessibleInterface* accessibleWidget(const QString&, QObject* object) {
     }
     if (auto* page = dynamic_cast<HelpPage*>(object)) {
         return new AccessibleHelpPage(page);
+    }
+    // By its Qt class: the box is asked for as it is being made, before it
+    // is a ResultBox.
+    if (auto* box = qobject_cast<QMessageBox*>(object)) {
+        return new AccessibleMessageBox(box);
     }
     if (auto* announcer = dynamic_cast<Announcer*>(object)) {
         return new QAccessibleWidget(announcer, QAccessible::Notification);

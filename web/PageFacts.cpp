@@ -4,11 +4,12 @@
 // Writes what the page's style sheet and markup take from the window's one
 // home for them, at build time: "css" gives the sizes, the colours, the help
 // page's look and the stones' pictures per scale as CSS; "board-srcset" the
-// board picture's srcset; "colours" the colours as CMake variables, for the
-// page's markup and manifest. Usage: node corvella_page_facts.js
-// css|board-srcset|colours
+// board picture's srcset; "markup" the colours and the help page's name as
+// CMake variables, for the page's markup and manifest. Usage: node
+// corvella_page_facts.js css|board-srcset|markup
 #include "Colours.h"
 #include "HelpPageLook.h"
+#include "HelpText.h"
 #include "WindowGeometry.h"
 
 #include <cstdio>
@@ -83,6 +84,18 @@ std::string styleSheet() {
     return css;
 }
 
+// The help page is named by its heading, its first line that holds
+// anything, without the spaces that centre it.
+std::string_view helpPageName() {
+    for (std::string_view line : HelpLines) {
+        const auto first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos) {
+            return line.substr(first, line.find_last_not_of(' ') + 1 - first);
+        }
+    }
+    return {};
+}
+
 } // namespace
 } // namespace corvella
 
@@ -94,12 +107,15 @@ int main(int argc, char** argv) {
         // A whole line: the runtime writes out only whole lines before it
         // ends.
         std::puts(corvella::picturesAtScales("board", false).c_str());
-    } else if (what == "colours") {
+    } else if (what == "markup") {
+        const std::string_view helpName = corvella::helpPageName();
         std::printf("set(WINDOW_GROUND \"%s\")\nset(PAGE_GROUND \"%s\")\n",
                     corvella::hex(corvella::WindowGround).c_str(),
                     corvella::hex(corvella::PageGround).c_str());
+        std::printf("set(HELP_PAGE_NAME \"%.*s\")\n", static_cast<int>(helpName.size()),
+                    helpName.data());
     } else {
-        std::fputs("usage: corvella_page_facts css|board-srcset|colours\n", stderr);
+        std::fputs("usage: corvella_page_facts css|board-srcset|markup\n", stderr);
         return 2;
     }
     return 0;

@@ -12,18 +12,17 @@ the focus it never had. Orca keeps that kind of event however flooded it
 is, and says nothing of it: once its log shows it taken from the queue,
 Orca has worked through the flood."""
 
-import re
 import subprocess
 import sys
+
+from OrcaVersions import ORCA
 
 # The flood ends by itself after this many events, so that a test that
 # fails while it floods does not leave the reader an endless queue.
 MOST_EVENTS = 5000
 # Renamed this many times every 10 ms: faster than Orca takes events in.
 BURST = 100
-# Orca's log line for the event that ends a flood.
-CALM = re.compile(r'Dequeued object:state-changed:focused \[push button \| [^]]*\] \(0,0,\S*\) '
-                  r'from \[application \| BusyNeighbour\.py\]')
+
 
 
 class BusyNeighbour:
@@ -45,9 +44,9 @@ class BusyNeighbour:
 
     def calm(self, orca, pump=None):
         """Stops the flood and waits until Orca has worked through it."""
-        calmed = len(CALM.findall(orca.logged()))
+        calmed = len(ORCA.calm.findall(orca.logged()))
         self.tell('calm')
-        orca.wait(lambda: len(CALM.findall(orca.logged())) > calmed, 'Orca to work through the flood',
+        orca.wait(lambda: len(ORCA.calm.findall(orca.logged())) > calmed, 'Orca to work through the flood',
                   pump=pump)
 
     def quit(self):

@@ -19,17 +19,19 @@ import pyatspi  # noqa: E402
 from BusyNeighbour import BusyNeighbour  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
+from OrcaVersions import ORCA  # noqa: E402
 from GameFacts import BOARD  # noqa: E402
 
 
 class Desktop(OrcaGame):
     """The window's keys: the access keys of its menus, and each point named
     as a push button."""
-    POINT = '第{row}行第{column}列 {holds} push button{unavailable}'
+    POINT = '第{row}行第{column}列 {holds} ' + ORCA.push_button + '{unavailable}'
     UNAVAILABLE = ' grayed'
     # Qt hands an open menu to the reader as a popup menu, a role whose name
     # Orca does not say as the focus enters it.
     MENU_NAMED = False
+    RESULT_ORDER = ORCA.window_result_order
 
     def __init__(self, orca):
         # Started as a user starts it, with Orca already running, on a
@@ -77,7 +79,10 @@ class Desktop(OrcaGame):
         # Tab keeps the focus on the board's one stop, and says where it is.
         row, column = divmod(self.focus, BOARD)
         self.step('Tab')
-        self.hear(rf'^notification 第{row + 1}行第{column + 1}列 空\.?$', 'the point that keeps the focus on Tab')
+        # Orca 43 says the notification's role and its words in one
+        # utterance, 48 in two.
+        self.hear_in_turn(rf'notification\.? 第{row + 1}行第{column + 1}列 空(\.| |$)',
+                          'the point that keeps the focus on Tab')
 
 
 class PlayedByEar(unittest.TestCase):

@@ -40,6 +40,9 @@ class OrcaGame:
     # Whether the reader names the menu that Left or Right opens before its
     # first item.
     MENU_NAMED = True
+    # The order in which the reader says the move that ended the game, the
+    # result and the result box's button.
+    RESULT_ORDER = ('move', 'result', 'button')
 
     def __init__(self, orca, neighbour, pump=None):
         self.orca = orca
@@ -290,12 +293,18 @@ class OrcaGame:
             if len(self.board) == 2:
                 self.take_back_and_restore(target, reply)
 
-        self.hear('确定', "the result box's button")
-        spoken = self.spoken_since_step()
-        order = [next((i for i, line in enumerate(spoken) if re.search(pattern, line)), None)
-                 for pattern in (MOVE.pattern, '|'.join(RESULTS), '确定')]
-        test.assertTrue(None not in order and order == sorted(order),
-                        'the last move, the result and the button, in this order:\n' + '\n'.join(spoken))
+        told = {'move': MOVE.pattern, 'result': '|'.join(RESULTS), 'button': '确定'}
+
+        def first_heard():
+            spoken = self.spoken_since_step()
+            heard = {what: next((i for i, line in enumerate(spoken) if re.search(pattern, line)), None)
+                     for what, pattern in told.items()}
+            return heard if None not in heard.values() else None
+
+        heard = self.orca.wait(first_heard, 'the last move, the result and the box\'s button', pump=self.pump)
+        test.assertEqual(sorted(heard, key=heard.get), list(self.RESULT_ORDER),
+                         'the last move, the result and the button, in this order:\n'
+                         + '\n'.join(self.spoken_since_step()))
         from_last_move = self.orca.mark
 
         self.step('Return')

@@ -25,6 +25,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from BusyNeighbour import BusyNeighbour  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
+from OrcaVersions import ORCA, VERSION  # noqa: E402
 from PageDriver import PageServer  # noqa: E402
 from Processes import stop_group  # noqa: E402
 from XKeys import type_keys  # noqa: E402
@@ -158,5 +159,10 @@ class PlayedByEar(unittest.TestCase):
 
 
 if __name__ == '__main__':
+    # Skipped (exit status 77) with the reason where the scenes are known not
+    # to hold yet.
+    if ORCA.page_not_yet:
+        print(f'OrcaPageTest.py: skipped, Orca {VERSION}: {ORCA.page_not_yet}', file=sys.stderr)
+        sys.exit(77)
     PAGE, ENGINE = Path(sys.argv[1]), sys.argv[2]
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

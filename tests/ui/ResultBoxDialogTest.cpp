@@ -4,6 +4,7 @@
 #include "WindowGeometry.h"
 #include "WindowTest.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -139,6 +140,21 @@ TEST_F(ResultBoxDialog, IsADialogOfTheWindowWithATitleAndACloseButtonOnly) {
 // A window manager may still offer to minimise a dialog (openbox does, and
 // minimises the window with it); the box and the window stay in view, the
 // box where it was.
+// A screen reader reads the box as an alert whose own text is the result,
+// which it says before the labels inside.
+TEST_F(ResultBoxDialog, IsAnAlertWhoseTextIsTheResult) {
+    withResultBox([&](QMessageBox& box) {
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+        QAccessibleTextInterface* text = alert->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(box.text().isEmpty());
+        EXPECT_EQ(text->text(0, text->characterCount()), box.text());
+        EXPECT_EQ(text->text(2, 1), QString());
+    });
+}
+
 TEST_F(ResultBoxDialog, CannotBeMinimisedAwayFromTheWindow) {
     if (!underWindowManager()) {
         GTEST_SKIP() << "no window manager runs to minimise the box "

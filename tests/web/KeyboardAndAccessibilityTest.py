@@ -322,7 +322,7 @@ class KeyboardOnly(PageCase):
         # The help page takes the focus to be read, as a dialog named by its
         # heading, once the page has settled at start-up, and from the menu.
         help_focused = '''return document.activeElement.id === 'help' && [document.activeElement.role,
-            document.getElementById(document.activeElement.getAttribute('aria-labelledby')).textContent.trim()]'''
+            document.activeElement.getAttribute('aria-label')]'''
         page.wait(lambda _: page.script(help_focused))
         for key in [Keys.ESCAPE, Keys.SPACE, Keys.RETURN]:
             self.assertTrue(page.help_visible())

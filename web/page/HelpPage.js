@@ -4,9 +4,12 @@
 // The help page over the board: its lines a fixed pitch apart from the
 // top-left corner, as the window draws them. A click hides it, and so do
 // the keys that the key rules give it (KeyDispatcher). To a screen reader
-// it is a dialog named by its heading, and it takes the focus to be read:
-// a screen reader behind a flood of events, as a page's start makes on a
-// busy machine, drops what a live region says but never a focus.
+// it is a dialog named by its heading, a name the markup gives it from the
+// start: Orca 48 reads a focused dialog again whenever its name changes,
+// and after a page's load it takes any name for a change. It takes the
+// focus to be read: a screen reader behind a flood of events, as a page's
+// start makes on a busy machine, drops what a live region says but never a
+// focus.
 
 export class HelpPage {
     // `lines` and `linePitch` are the window's, from the module;
@@ -21,9 +24,6 @@ export class HelpPage {
             div.textContent = line;
             element.append(div);
         });
-        const heading = [...element.children].find((div) => div.textContent.trim() !== '');
-        heading.id = 'help-heading';
-        element.setAttribute('aria-labelledby', heading.id);
         element.addEventListener('click', () => this.hideForUser());
     }
 

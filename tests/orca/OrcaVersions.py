@@ -1,0 +1,53 @@
+# SPDX-FileCopyrightText: 2026 The Corvella developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What one Orca release logs and says otherwise than another: the scenes
+check the same things under each, and take the words and log lines that
+differ from here, by the version of the Orca installed."""
+
+import re
+from dataclasses import dataclass
+
+from orca import orca_platform
+
+
+@dataclass(frozen=True)
+class OrcaRelease:
+    # The log line for a focus lost by the busy neighbour's button, the
+    # event that ends its flood.
+    calm: re.Pattern
+    # How a push button's role is said.
+    push_button: str
+    # The order in which the window's last move, its result and the result
+    # box's button are said: Orca 48 reads a new window before a
+    # notification sent ahead of it.
+    window_result_order: tuple
+    # Why the page's scenes cannot pass yet under this release, or None.
+    page_not_yet: str = None
+
+
+RELEASES = {
+    43: OrcaRelease(
+        calm=re.compile(r'Dequeued object:state-changed:focused \[push button \| [^]]*\] \(0,0,\S*\) '
+                        r'from \[application \| BusyNeighbour\.py\]'),
+        push_button='push button',
+        window_result_order=('move', 'result', 'button')),
+    48: OrcaRelease(
+        calm=re.compile(r"Dequeued object:state-changed:focused for \[button: '[^'\n]*'\] "
+                        r"in BusyNeighbour\.py [^\n]*\(0, 0, 0\)"),
+        push_button='button',
+        window_result_order=('result', 'button', 'move'),
+        page_not_yet='a menu that opens says "expanded" twice (once of the menu as the focus enters '
+                     'it, once of its title), and Firefox drops the words of a move while a point has '
+                     'the focus (Orca takes a page\'s text inserted while a selectable object has the '
+                     'focus for spam)'),
+}
+
+
+def major(version):
+    return int(version.split('.')[0])
+
+
+# The newest release described here that is not newer than the one
+# installed; the oldest for one older than all.
+VERSION = major(orca_platform.version)
+ORCA = RELEASES[max((v for v in RELEASES if v <= VERSION), default=min(RELEASES))]
