@@ -36,10 +36,11 @@ RELEASES = {
                         r"in BusyNeighbour\.py [^\n]*\(0, 0, 0\)"),
         push_button='button',
         window_result_order=('result', 'button', 'move'),
-        page_not_yet='a menu that opens says "expanded" twice (once of the menu as the focus enters '
-                     'it, once of its title), and Firefox drops the words of a move while a point has '
-                     'the focus (Orca takes a page\'s text inserted while a selectable object has the '
-                     'focus for spam)'),
+        page_not_yet='in Chromium the point is said twice when Escape hides the help page while Orca '
+                     'is still reading it; Firefox drops the words of a move while a point has the '
+                     'focus (Orca takes text a page inserts while a selectable object has the focus for '
+                     'spam), and now and then reads the help page twice at start-up or leaves the board '
+                     'unsaid as Escape hides the help page'),
 }
 
 

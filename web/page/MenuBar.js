@@ -102,9 +102,11 @@ export class MenuBar {
         list.setAttribute('role', 'menu');
         list.setAttribute('aria-label', caption.label);
         list.hidden = true;
-        // The list belongs to its title for assistive technology, but stands
-        // beside it, so that the title's text is its caption alone.
-        title.setAttribute('aria-owns', list.id);
+        // The list stands beside its title, which it is named after and which
+        // controls it: a screen reader that read it as the title's child
+        // would say the title's state among the menu's ancestors as well
+        // as when it changes.
+        title.setAttribute('aria-controls', list.id);
         const slot = document.createElement('div');
         slot.className = 'menu-slot';
         slot.append(title, list);
