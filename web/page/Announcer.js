@@ -8,10 +8,15 @@
 // that it has already said.
 export class Announcer {
     // `sentence(words, point)` joins what was said and the point into one
-    // line, as the window does.
-    constructor(region, sentence) {
+    // line, as the window does. `onPoint(words)`, where given, also puts
+    // the words on the point that has the focus (Board.sayOnPoint), for a
+    // browser whose points a screen reader takes for selectable: words said
+    // where the focus stays, as after a move. Words held while the focus
+    // moved are read with the focus's arrival, from the region.
+    constructor(region, sentence, onPoint = null) {
         this.region = region;
         this.sentence = sentence;
+        this.onPoint = onPoint;
         this.held = null;
         this.last = '';
         // In the capture phase, before the key or press says anything new.
@@ -20,7 +25,7 @@ export class Announcer {
         }
     }
 
-    say(text) {
+    say(text, onPoint = true) {
         if (this.held) {
             this.held.push(text);
             return;
@@ -32,6 +37,9 @@ export class Announcer {
         line.textContent = text === this.last ? `${text}\u200b` : text;
         this.last = line.textContent;
         this.region.replaceChildren(line);
+        if (onPoint) {
+            this.onPoint?.(line.textContent);
+        }
     }
 
     // Nothing is left to be read again: after the next key or press, and
@@ -55,9 +63,9 @@ export class Announcer {
         const words = this.held ?? [];
         this.held = null;
         if (point) {
-            this.say(this.sentence(words, point));
+            this.say(this.sentence(words, point), false);
         } else {
-            words.forEach((text) => this.say(text));
+            words.forEach((text) => this.say(text, false));
         }
     }
 }

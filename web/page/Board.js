@@ -28,6 +28,7 @@ export class Board {
         this.readings = corvella.PointReading;
         this.click = click;
         this.cells = [];
+        this.ownNames = new Map();
         this.enabled = new Array(boardSize * boardSize).fill(false);
         this.stone = new Array(boardSize * boardSize).fill(false);
         const model = document.createElement('div');
@@ -114,13 +115,32 @@ export class Board {
         this.showAvailability(cell);
     }
 
+    // Words said while `cell` has the focus, put in its name before its own
+    // (place and stone) until the focus leaves it. Firefox makes the points
+    // selectable, and Orca 48 drops what a page's live region says while a
+    // selectable object has the focus, but reads the focus again as its
+    // name changes; Orca 43 reads the live region and not the name.
+    sayOnPoint(cell, words) {
+        const element = this.cells[cell];
+        if (!this.ownNames.has(element)) {
+            this.ownNames.set(element, element.getAttribute('aria-label'));
+            element.addEventListener('blur', () => this.restoreName(element), { once: true });
+        }
+        element.setAttribute('aria-label', this.sentence([words], this.ownNames.get(element)));
+    }
+
+    restoreName(element) {
+        element.setAttribute('aria-label', this.ownNames.get(element));
+        this.ownNames.delete(element);
+    }
+
     // The name of the cell the board's focus is at, as it is read.
     focusedName() {
         return this.nameOf(this.current);
     }
 
     nameOf(cell) {
-        return this.cells[cell].getAttribute('aria-label');
+        return this.ownNames.get(this.cells[cell]) ?? this.cells[cell].getAttribute('aria-label');
     }
 
     holdsStone(cell) {
@@ -147,9 +167,19 @@ export class Board {
         this.entering = false;
     }
 
+    // A point's own name, kept aside while it carries words.
+    setName(cell, name) {
+        const element = this.cells[cell];
+        if (this.ownNames.has(element)) {
+            this.ownNames.set(element, name);
+        } else {
+            element.setAttribute('aria-label', name);
+        }
+    }
+
     showBlank(cell) {
         this.cells[cell].classList.remove(...this.stoneClass.values());
-        this.cells[cell].setAttribute('aria-label', this.blankNames[cell]);
+        this.setName(cell, this.blankNames[cell]);
         this.stone[cell] = false;
         this.showAvailability(cell);
     }
@@ -158,7 +188,7 @@ export class Board {
     showStone(cell, picture) {
         this.cells[cell].classList.remove(...this.stoneClass.values());
         this.cells[cell].classList.add(this.stoneClass.get(picture));
-        this.cells[cell].setAttribute('aria-label', this.cellName(cell, picture));
+        this.setName(cell, this.cellName(cell, picture));
         this.stone[cell] = true;
         this.showAvailability(cell);
     }

@@ -57,8 +57,16 @@ async function startGame(corvella) {
     const client = document.getElementById('client');
     const geometry = corvella.windowGeometry();
     let control = null;
+    // Firefox, alone of the engines, tells a screen reader that the points
+    // are selectable (see Board.sayOnPoint).
+    const selectablePoints = navigator.userAgent.includes('Firefox/');
     const announcer = new Announcer(document.getElementById('announcement'),
-        (words, point) => corvella.sentence(words, point));
+        (words, point) => corvella.sentence(words, point), selectablePoints ? (words) => {
+            const cell = board.cells.indexOf(document.activeElement);
+            if (cell >= 0) {
+                board.sayOnPoint(cell, words);
+            }
+        } : null);
     // The board takes the focus as the help page goes, as in the window:
     // the board as a whole, named with its point, when the focus comes from
     // elsewhere, as at start-up; or the point that kept it, said with the
