@@ -36,11 +36,11 @@ RELEASES = {
                         r"in BusyNeighbour\.py [^\n]*\(0, 0, 0\)"),
         push_button='button',
         window_result_order=('result', 'button', 'move'),
-        page_not_yet='in Chromium the point is said twice when Escape hides the help page while Orca '
-                     'is still reading it; Firefox drops the words of a move while a point has the '
-                     'focus (Orca takes text a page inserts while a selectable object has the focus for '
-                     'spam), and now and then reads the help page twice at start-up or leaves the board '
-                     'unsaid as Escape hides the help page'),
+        page_not_yet='as Escape hides the help page Orca 48 now leaves the board unsaid (a key that '
+                     'comes while it holds a dialog moves its own focus silently to where the browser\'s '
+                     'is), now says it twice (it reads the change of the board\'s name that came with '
+                     'the focus after the focus); Firefox\'s page is now and then read again after it '
+                     'has loaded, and there the board emptied as the result box closes goes unsaid'),
 }
 
 
