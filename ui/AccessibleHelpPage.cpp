@@ -26,7 +26,7 @@ QStringList AccessibleHelpPage::lines() const {
     return static_cast<const HelpPage*>(widget())->lines();
 }
 
-QString AccessibleHelpPage::pageText() const {
+QString AccessibleHelpPage::allText() const {
     return lines().join(QLatin1Char('\n'));
 }
 
@@ -40,25 +40,12 @@ QString AccessibleHelpPage::text(QAccessible::Text kind) const {
     return qStringOf(spokenHelp());
 }
 
-QString AccessibleHelpPage::text(int startOffset, int endOffset) const {
-    const QString all = pageText();
-    if (endOffset < 0 || endOffset > all.size()) {
-        endOffset = static_cast<int>(all.size());
-    }
-    startOffset = qBound(0, startOffset, endOffset);
-    return all.mid(startOffset, endOffset - startOffset);
-}
-
-int AccessibleHelpPage::characterCount() const {
-    return static_cast<int>(pageText().size());
-}
-
 QPoint AccessibleHelpPage::lineOrigin(int line) const {
     return widget()->mapToGlobal(QPoint(0, line * HelpLinePitch));
 }
 
 QRect AccessibleHelpPage::characterRect(int offset) const {
-    const QString all = pageText();
+    const QString all = allText();
     if (offset < 0 || offset >= all.size()) {
         return {};
     }
@@ -91,18 +78,6 @@ int AccessibleHelpPage::offsetAtPoint(const QPoint& point) const {
         ++offset;
     }
     return -1;
-}
-
-// One run of plain text: no attributes anywhere.
-QString AccessibleHelpPage::attributes(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-}
-
-void AccessibleHelpPage::selection(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = 0;
 }
 
 } // namespace corvella
