@@ -259,6 +259,33 @@ class KeyboardOnly(PageCase):
             self.assertSaidEachTime(key, '第8行第8列 黑子')
         self.assertEqual(page.stone_count(), 1)
 
+    def test_in_firefox_the_point_carries_what_is_said_while_it_has_the_focus(self):
+        """Firefox makes the points selectable, and a screen reader may drop
+        a live region's words while a selectable point has the focus: there
+        the point's name carries them too, the point's own name after them,
+        until the focus leaves it. The other engines name the point alone."""
+        page = self.page
+        page.keys(Keys.ESCAPE)
+        self.two_player_game()
+        if page.focused_cell() is None:
+            self.tab_to_the_board()
+        point = '.cell[data-cell="112"]'
+        page.keys(Keys.SPACE)
+        carries = page.engine == 'firefox'
+        said = self.announcement()
+        self.assertEqual(said, '黑方下在第8行第8列')
+        self.assertEqual(page.accessible(point)[1], f'{said}，第8行第8列 黑子' if carries else '第8行第8列 黑子')
+        # A key refused on the point: the point alone, a change each time.
+        names = []
+        for _ in range(2):
+            page.keys(Keys.SPACE)
+            names.append(page.element(point).get_attribute('aria-label'))
+        if carries:
+            self.assertEqual([heard(name) for name in names], ['第8行第8列 黑子'] * 2)
+            self.assertNotEqual(names[0], names[1])
+        page.keys(Keys.ARROW_RIGHT)
+        self.assertEqual(page.accessible(point)[1], '第8行第8列 黑子')
+
     def test_the_focused_point_says_whether_it_takes_a_stone_and_keeps_the_focus(self):
         """Before Start, during the game and after the result the board has
         its tab stop, which is unavailable unless a stone can go there; a

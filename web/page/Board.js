@@ -119,14 +119,22 @@ export class Board {
     // (place and stone) until the focus leaves it. Firefox makes the points
     // selectable, and Orca 48 drops what a page's live region says while a
     // selectable object has the focus, but reads the focus again as its
-    // name changes; Orca 43 reads the live region and not the name.
+    // name changes; Orca 43 reads the live region and not the name. Words
+    // that are the point itself (a key refused on it) stand alone, the
+    // same name again ending in a zero-width space, heard as nothing, so
+    // that it is a change.
     sayOnPoint(cell, words) {
         const element = this.cells[cell];
         if (!this.ownNames.has(element)) {
             this.ownNames.set(element, element.getAttribute('aria-label'));
             element.addEventListener('blur', () => this.restoreName(element), { once: true });
         }
-        element.setAttribute('aria-label', this.sentence([words], this.ownNames.get(element)));
+        const own = this.ownNames.get(element);
+        let name = words.replace(/\u200b$/, '') === own ? own : this.sentence([words], own);
+        if (name === element.getAttribute('aria-label')) {
+            name += '\u200b';
+        }
+        element.setAttribute('aria-label', name);
     }
 
     restoreName(element) {
