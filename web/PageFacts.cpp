@@ -84,16 +84,11 @@ std::string styleSheet() {
     return css;
 }
 
-// The help page is named by its heading, its first line that holds
-// anything, without the spaces that centre it.
-std::string_view helpPageName() {
-    for (std::string_view line : HelpLines) {
-        const auto first = line.find_first_not_of(' ');
-        if (first != std::string_view::npos) {
-            return line.substr(first, line.find_last_not_of(' ') + 1 - first);
-        }
-    }
-    return {};
+// The help page is named by its heading, the first line of it as it is
+// said.
+std::string helpPageName() {
+    const std::string spoken = spokenHelp();
+    return spoken.substr(0, spoken.find('\n'));
 }
 
 } // namespace
@@ -108,12 +103,11 @@ int main(int argc, char** argv) {
         // ends.
         std::puts(corvella::picturesAtScales("board", false).c_str());
     } else if (what == "markup") {
-        const std::string_view helpName = corvella::helpPageName();
+        const std::string helpName = corvella::helpPageName();
         std::printf("set(WINDOW_GROUND \"%s\")\nset(PAGE_GROUND \"%s\")\n",
                     corvella::hex(corvella::WindowGround).c_str(),
                     corvella::hex(corvella::PageGround).c_str());
-        std::printf("set(HELP_PAGE_NAME \"%.*s\")\n", static_cast<int>(helpName.size()),
-                    helpName.data());
+        std::printf("set(HELP_PAGE_NAME \"%s\")\n", helpName.c_str());
     } else {
         std::fputs("usage: corvella_page_facts css|board-srcset|markup\n", stderr);
         return 2;

@@ -24,7 +24,6 @@ MOST_EVENTS = 5000
 BURST = 100
 
 
-
 class BusyNeighbour:
     """The program, on the test session's desktop, told what to do."""
 
