@@ -202,9 +202,14 @@ class KeyboardOnly(PageCase):
 
     def test_the_board_is_one_stop_of_the_tab_order_and_its_edges_hold(self):
         page = self.page
-        # The board takes the focus as the help page goes, as in the window.
+        # The board takes the focus as the help page goes, as in the window:
+        # the board as a whole, named with its point, from which Tab leaves
+        # the board rather than going into it, to the point it has named.
         page.keys(Keys.ESCAPE)
         self.assertEqual(page.focused_cell(), 112)
+        page.keys(Keys.TAB)
+        self.assertIsNone(page.focused_cell())
+        page.script("document.querySelector('.cell[data-cell=\"112\"]').focus()")
         page.arrow_to(0)
         page.keys(Keys.ARROW_UP, Keys.ARROW_LEFT)
         self.assertEqual(page.focused_cell(), 0)

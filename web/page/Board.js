@@ -79,6 +79,19 @@ export class Board {
         };
         element.addEventListener('blur', named);
         document.addEventListener('keydown', named, true);
+        // Tab from the board as a whole goes on past the board, as from its
+        // point, rather than into it to the point that it has just named:
+        // the point leaves the tab order for as long as the browser takes
+        // to move the focus.
+        document.addEventListener('keydown', (event) => {
+            if (event.key === 'Tab' && !event.shiftKey && document.activeElement === element) {
+                const point = this.cells[this.current];
+                point.tabIndex = -1;
+                setTimeout(() => {
+                    point.tabIndex = point === this.cells[this.current] ? 0 : -1;
+                });
+            }
+        }, true);
         document.addEventListener('pointerdown', named, true);
     }
 
