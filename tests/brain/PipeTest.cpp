@@ -47,13 +47,39 @@ std::vector<std::string> commandWords() {
     return words.empty() ? std::vector<std::string>{LinuxBrain} : words;
 }
 
-// The program under test, started with the given options.
-BrainProcess startBrain(const std::vector<std::string>& options = {}) {
+struct BrainCommand {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+// The program under test, with the given options.
+BrainCommand brainCommand(const std::vector<std::string>& options) {
     std::vector<std::string> words = commandWords();
     const std::string program = words.front();
     words.erase(words.begin());
     words.insert(words.end(), options.begin(), options.end());
-    return BrainProcess(program, words);
+    return {program, words};
+}
+
+BrainProcess launchBrain(const std::vector<std::string>& options) {
+    const BrainCommand command = brainCommand(options);
+    return BrainProcess(command.program, command.arguments);
+}
+
+// The program under test, launched and answering before its replies are
+// judged: its first reply, to ABOUT, may take as long as a program takes to
+// start (Wine sets itself up first), and a program that never answers is
+// told apart from a wrong answer.
+class StartedBrain : public BrainProcess {
+public:
+    explicit StartedBrain(const BrainCommand& command)
+        : BrainProcess(command.program, command.arguments) {
+        EXPECT_EQ(ask("ABOUT"), About) << "the player did not start";
+    }
+};
+
+StartedBrain startBrain(const std::vector<std::string>& options = {}) {
+    return StartedBrain(brainCommand(options));
 }
 
 // A move as the protocol writes it: two numbers and a comma, with no
@@ -90,7 +116,7 @@ bool isMoveText(std::string_view text) {
 TEST(PipeBrain, PlaysWholeGamesToAFullBoardOnEveryBoard) {
     for (int size : BoardSizes) {
         for (const char* level : {"beginner", "advanced"}) {
-            BrainProcess brain = startBrain({"--level", level, "--seed", "7"});
+            auto brain = startBrain({"--level", level, "--seed", "7"});
             ASSERT_TRUE(brain.running());
             EXPECT_EQ(brain.ask("START " + std::to_string(size)), "OK");
             const int cells = size * size;
@@ -132,7 +158,7 @@ TEST(PipeBrain, PlaysWholeGamesToAFullBoardOnEveryBoard) {
 TEST(PipeBrain, OptionsAreCheckedBeforeThePlayStarts) {
     const std::string usage = "usage: ";
     {
-        BrainProcess brain = startBrain({"--help"});
+        BrainProcess brain = launchBrain({"--help"});
         EXPECT_EQ(brain.waitExit(), 0);
         EXPECT_EQ(brain.unreadOutput().find(usage), 0u);
     }
@@ -142,12 +168,12 @@ TEST(PipeBrain, OptionsAreCheckedBeforeThePlayStarts) {
                                                 {"--seed", "12x"},
                                                 {"--seed"},
                                                 {"--colour", "black"}}) {
-        BrainProcess brain = startBrain(bad);
+        BrainProcess brain = launchBrain(bad);
         EXPECT_EQ(brain.waitExit(), 2) << bad.front() << " " << bad.back();
         EXPECT_EQ(brain.unreadOutput(), "") << bad.front() << " " << bad.back();
     }
     for (const char* seed : {"4294967296", "12345678901", "18446744073709551615"}) {
-        BrainProcess brain = startBrain({"--seed", seed});
+        auto brain = startBrain({"--seed", seed});
         EXPECT_EQ(brain.ask("START 15"), "OK") << seed;
         std::vector<int> board(225, 0);
         EXPECT_TRUE(playedOnEmptyCell(brain.ask("BEGIN"), board, 15)) << seed;
@@ -158,7 +184,7 @@ class PipeBoardReplies : public ::testing::TestWithParam<testing::KnownReply> {}
 
 TEST_P(PipeBoardReplies, AreTheEnginesChoice) {
     const testing::KnownReply& c = GetParam();
-    BrainProcess brain = startBrain({"--level", c.beginner ? "beginner" : "advanced"});
+    auto brain = startBrain({"--level", c.beginner ? "beginner" : "advanced"});
     EXPECT_EQ(brain.ask("START " + std::to_string(c.size)), "OK");
     const std::vector<std::string> lines = testing::boardLines(c);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -172,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(EnginePositions, PipeBoardReplies,
                          [](const auto& info) { return info.param.name; });
 
 TEST(PipeBrain, TakebackThenTurn) {
-    BrainProcess brain = startBrain({"--seed", "1"});
+    auto brain = startBrain({"--seed", "1"});
     EXPECT_EQ(brain.ask("START 15"), "OK");
     const auto first = brain.ask("TURN 7,7");
     ASSERT_TRUE(first);
@@ -188,8 +214,8 @@ class PipeBadInput : public ::testing::TestWithParam<testing::BadInput> {};
 // reply to the same TURN afterwards shows, and the program keeps running.
 TEST_P(PipeBadInput, AnswersOneErrorAndKeepsThePosition) {
     const testing::BadInput& c = GetParam();
-    BrainProcess reference = startBrain({"--seed", "3"});
-    BrainProcess brain = startBrain({"--seed", "3"});
+    auto reference = startBrain({"--seed", "3"});
+    auto brain = startBrain({"--seed", "3"});
     for (BrainProcess* p : {&reference, &brain}) {
         EXPECT_EQ(p->ask("START 15"), "OK");
         ASSERT_TRUE(p->ask("TURN 7,7"));
@@ -206,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Protocol, PipeBadInput, ::testing::ValuesIn(testing::Ba
                          [](const auto& info) { return info.param.name; });
 
 TEST(PipeBrain, CommandsBeforeStartAreErrors) {
-    BrainProcess brain = startBrain();
+    auto brain = startBrain();
     for (const char* line : {"TURN 1,1", "BEGIN", "TAKEBACK 1,1"}) {
         EXPECT_EQ(brain.ask(line), "ERROR no game: send START first") << line;
     }
@@ -219,7 +245,7 @@ TEST(PipeBrain, CommandsBeforeStartAreErrors) {
 // INFO writes nothing when it arrives; a note on it comes just before the
 // reply to the next other command. Multi-line commands get one reply each.
 TEST(PipeBrain, InfoIsSilentAndMultiLineCommandsGetOneReply) {
-    BrainProcess brain = startBrain({"--seed", "5"});
+    auto brain = startBrain({"--seed", "5"});
     EXPECT_EQ(brain.ask("START 20"), "OK");
     brain.send("INFO timeout_turn 1000\r\nINFO rule 1\r\n");
     EXPECT_TRUE(brain.silentFor(300));
@@ -235,7 +261,7 @@ TEST(PipeBrain, InfoIsSilentAndMultiLineCommandsGetOneReply) {
 }
 
 TEST(PipeBrain, TakesLinesEndingInLfCrLfOrALoneCr) {
-    BrainProcess brain = startBrain();
+    auto brain = startBrain();
     brain.send("START 15\rABOUT\nRESTART\r\nABOUT\r");
     EXPECT_EQ(brain.readLine(), "OK");
     EXPECT_EQ(brain.readLine(), About);
@@ -246,14 +272,14 @@ TEST(PipeBrain, TakesLinesEndingInLfCrLfOrALoneCr) {
 
 TEST(PipeBrain, EndsCleanly) {
     {
-        BrainProcess brain = startBrain();
+        auto brain = startBrain();
         brain.send("START 15\r\nEND\r\nABOUT\r\n");
         EXPECT_EQ(brain.waitExit(), 0);
         EXPECT_EQ(brain.unreadOutput(), "OK\n");
     }
     {
         // End of input inside BOARD: no reply, status 0.
-        BrainProcess brain = startBrain();
+        auto brain = startBrain();
         brain.send("START 15\r\nBOARD\r\n7,7,1\r\n");
         brain.closeInput();
         EXPECT_EQ(brain.waitExit(), 0);
@@ -261,7 +287,7 @@ TEST(PipeBrain, EndsCleanly) {
     }
     {
         // End of input anywhere else, even without a last line break.
-        BrainProcess brain = startBrain();
+        auto brain = startBrain();
         brain.send("START 15\r\nABOUT");
         brain.closeInput();
         EXPECT_EQ(brain.waitExit(), 0);
@@ -302,7 +328,7 @@ TEST(PipeBrain, AnswersAsTheLinuxProgramDoes) {
          {std::vector<std::string>{"--seed", "11"},
           std::vector<std::string>{"--seed", "12", "--level", "beginner"}}) {
         BrainProcess reference(LinuxBrain, options);
-        BrainProcess other = startBrain(options);
+        auto other = startBrain(options);
         ASSERT_TRUE(reference.send(script));
         ASSERT_TRUE(other.send(script));
         EXPECT_EQ(other.waitExit(BrainProcess::FirstReplyMs + 20000), 0);
