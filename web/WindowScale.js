@@ -3,8 +3,8 @@
 
 // The window's size on the page. It stands inside the page, after the
 // window and its result box, so that it runs before the first paint, and
-// again whenever the page changes size (a phone turned, the page zoomed) or
-// the pointer changes kind. It gives the board its picture, so that the one
+// again whenever the page changes size (a phone turned, the page zoomed),
+// the screen's scale changes or the pointer changes kind. It gives the board its picture, so that the one
 // drawn for the window's scale is the only one fetched: the browser would
 // otherwise fetch the one for the display's scale first.
 //
@@ -24,9 +24,8 @@
     const frame = document.getElementById('window');
     const box = document.getElementById('result');
     const board = frame.querySelector('.board');
-    const ownPictures = board.dataset.srcset;
     // [{file, factor}] of the board's pictures, from its srcset ("board.png 1x, ...").
-    const pictures = ownPictures.split(',').map((each) => {
+    const pictures = board.dataset.srcset.split(',').map((each) => {
         const [file, density] = each.trim().split(/\s+/);
         return { file, factor: parseFloat(density) };
     });
@@ -37,16 +36,26 @@
     const boxWidth = pixels(box, 'width') + pixels(box, 'border-left-width') + pixels(box, 'border-right-width');
     const touch = matchMedia('(pointer: coarse)');
 
+    // The smallest picture drawn for `deviceScale` device pixels to the
+    // window's pixel, or the largest; given alone, so that the browser has
+    // no other to choose (Chromium takes a larger one it holds already, and
+    // then fetches the right one too).
+    function showPictureFor(deviceScale) {
+        const picture = pictures.find((each) => each.factor >= deviceScale) ?? pictures[pictures.length - 1];
+        if (board.getAttribute('srcset') !== picture.file) {
+            board.setAttribute('srcset', picture.file);
+            board.src = picture.file;
+        }
+        return picture;
+    }
+
     function keepOwnSize() {
         root.classList.remove('scaled');
         root.style.removeProperty('--scale');
         delete root.dataset.pictureScale;
         frame.style.removeProperty('left');
         frame.style.removeProperty('top');
-        if (board.getAttribute('srcset') !== ownPictures) {
-            board.setAttribute('srcset', ownPictures);
-            board.src = pictures[0].file;
-        }
+        showPictureFor(window.devicePixelRatio || 1);
     }
 
     function fit() {
@@ -60,8 +69,7 @@
         }
         const ratio = window.devicePixelRatio || 1;
         const scale = Math.max(1, Math.floor(cellSize * largest * ratio)) / (cellSize * ratio);
-        const deviceScale = scale * ratio;
-        const picture = pictures.find((each) => each.factor >= deviceScale) ?? pictures[pictures.length - 1];
+        const picture = showPictureFor(scale * ratio);
         const centred = Math.max(0, Math.floor((page.width - width * scale) / 2));
         const besideBox = Math.floor(page.width - width * scale - gap - boxWidth * scale);
         root.classList.add('scaled');
@@ -69,13 +77,19 @@
         root.dataset.pictureScale = String(picture.factor);
         frame.style.left = `${besideBox >= 0 ? Math.min(centred, besideBox) : centred}px`;
         frame.style.top = `${Math.max(0, Math.floor((page.height - height * scale) / 2))}px`;
-        if (board.getAttribute('srcset') !== picture.file) {
-            board.setAttribute('srcset', picture.file);
-            board.src = picture.file;
-        }
+    }
+
+    // The window moved to a screen of another scale, where the page's size
+    // in CSS pixels may stay the same.
+    function followDeviceScale() {
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+            fit();
+            followDeviceScale();
+        }, { once: true });
     }
 
     fit();
+    followDeviceScale();
     window.addEventListener('resize', fit);
     touch.addEventListener('change', fit);
 })();

@@ -125,7 +125,8 @@ def after_a_frame(page):
 
 def window_layout(page):
     """The page's and window's sizes, the points' sizes, the board's picture,
-    its own width in pixels and the width it is drawn at on the device."""
+    its own width in pixels and the width it is drawn at on the device, and
+    every board picture the page has fetched."""
     return page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
         const d = document.documentElement;
         const frame = document.getElementById('window');
@@ -141,6 +142,8 @@ def window_layout(page):
             sizes: [...new Set(cells.map((r) => `${r.width.toFixed(3)} ${r.height.toFixed(3)}`))],
             cell: cells[0].width,
             board: board.currentSrc.split('/').pop(),
+            fetched: performance.getEntriesByType('resource').map((r) => r.name.split('/').pop())
+                .filter((file) => /^board(@[0-9.]+x)?[.]png$/.test(file)),
             pictureWidth: picture.naturalWidth,
             drawnWidth: board.getBoundingClientRect().width * devicePixelRatio }));''')
 
@@ -157,16 +160,20 @@ class Scaled(PageCase):
     def tearDown(self):
         self.page.stop_emulating()
 
-    def assertCrisp(self, found):
+    def assertCrisp(self, found, opened=True):
         """The board's picture is never enlarged where a larger one is drawn,
-        and is the smallest one that is not."""
+        and is the smallest one that is not; a page just opened has fetched
+        that one alone."""
         widths = [round(FACTS['boardPixels'] * scale) for scale in FACTS['pictureScales']]
         drawn = round(found['drawnWidth'])
         crisp = [width for width in widths if width >= drawn]
         self.assertEqual(found['pictureWidth'], min(crisp) if crisp else max(widths), found)
+        if opened:
+            self.assertEqual(set(found['fetched']), {found['board']}, 'the board pictures fetched')
 
-    def assertScaledWithin(self, width, height, ratio):
-        """The window scaled as large as the screen allows; returns its layout."""
+    def assertScaledWithin(self, width, height, ratio, opened=True):
+        """The window scaled as large as the screen allows, on a page just
+        opened or changed in size; returns its layout."""
         found = window_layout(self.page)
         self.assertEqual(found['page'], [width, height, width, height], 'the page scrolls')
         left, top, right, bottom = found['window']
@@ -177,7 +184,7 @@ class Scaled(PageCase):
         # A point one device pixel larger would not fit.
         larger = (device_pixels + 1) / device_pixels
         self.assertTrue(larger * (right - left) > width or larger * (bottom - top) > height, found)
-        self.assertCrisp(found)
+        self.assertCrisp(found, opened)
         return found
 
 
@@ -255,7 +262,7 @@ class Phones(Scaled):
                 with self.subTest(screen=f'{width} x {height} at {ratio}, turned'):
                     page.emulate(height, width, scale=ratio, mobile=True, touch=True)
                     after_a_frame(page)
-                    self.assertScaledWithin(height, width, ratio)
+                    self.assertScaledWithin(height, width, ratio, opened=False)
 
     def test_taps_play_and_the_box_leaves_the_five_in_view(self):
         page = self.page
