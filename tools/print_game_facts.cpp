@@ -7,6 +7,7 @@
 // page's colours. The build writes it beside the tests that read it
 // (tests/support/GameFacts.py).
 #include "Cell.h"
+#include "Colours.h"
 #include "HelpPageLook.h"
 #include "KeyRules.h"
 #include "ResultMessages.h"
@@ -54,6 +55,8 @@ std::string facts() {
         scales += (scales.empty() ? "" : ", ") + std::string(factor);
     }
     field("pictureScales", "[" + scales + "]");
+    field("windowGround", colour(WindowGround));
+    field("pageGround", colour(PageGround));
     field("helpGround", colour(HelpPageGround));
     field("helpText", colour(HelpPageText), true);
     return json + "}\n";

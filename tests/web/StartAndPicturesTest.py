@@ -6,6 +6,7 @@
 # load, told on the page; the board and stones pixel for pixel against the
 # window's pictures, at 100 % and 200 %; the help page's lines where the
 # window draws them. Run by PageTest.py.
+import io
 import shutil
 import sys
 import tempfile
@@ -14,7 +15,7 @@ from pathlib import Path
 from PIL import Image, ImageChops
 
 from PageDriver import PageServer
-from PageTesting import RUN, SETTINGS, PageCase, composed_board, start_browser
+from PageTesting import FACTS, RUN, SETTINGS, PageCase, composed_board, start_browser
 
 
 def report_differences(ratio, difference):
@@ -151,6 +152,18 @@ class Pixels(PageCase):
         difference = ImageChops.difference(shot, expected)
         report_differences(1, difference)
         self.assertIsNone(difference.getbbox(), 'pixels differ from the window pictures')
+
+    def test_the_page_and_the_window_are_drawn_in_their_own_grounds(self):
+        """Around the window, the page's ground; the window's own behind its
+        menu bar, right of the titles."""
+        page = self.page
+        page.settle()
+        shot = Image.open(io.BytesIO(page.driver.get_screenshot_as_png())).convert('RGB')
+        bar = page.script('''const bar = document.getElementById('menubar').getBoundingClientRect();
+            return [bar.right - 3, (bar.top + bar.bottom) / 2, bar.left - 3].map(Math.round);''')
+        self.assertEqual(shot.getpixel((bar[0], bar[1])), tuple(FACTS['windowGround']), 'the window')
+        self.assertEqual(shot.getpixel((bar[2], bar[1])), tuple(FACTS['pageGround']), 'the page')
+        self.assertEqual(shot.getpixel((2, 2)), tuple(FACTS['pageGround']), 'the page')
 
     def ink_boxes(self, picture):
         """Per line of the help page with text: left, top, right, bottom of its ink.
