@@ -46,23 +46,27 @@ KeyAction openMenu(int menu) {
     return {.effect = KeyEffect::OpenMenu, .menu = menu, .item = 0};
 }
 
-// An item is chosen only while it is enabled; otherwise the key is spent
-// and the menu stays open.
+// An item is chosen only while it is enabled; otherwise the menu stays
+// open, the item said to be unavailable.
 KeyAction choose(const KeyContext& context, int item) {
     if (item == NoItem) {
         return {.effect = KeyEffect::Nothing};
     }
     const MenuItem command = itemAt(context.openMenu, item).item;
     if (!enabled(context, command)) {
-        return {.effect = KeyEffect::Nothing};
+        return {.effect = KeyEffect::SayItem,
+                .menu = context.openMenu,
+                .item = item,
+                .command = command};
     }
     return {.effect = KeyEffect::ChooseItem, .command = command};
 }
 
 // An item's letter chooses it while it is enabled; an unavailable item's
-// letter only moves the highlight onto it, to be read as unavailable.
+// letter moves the highlight onto it, where a screen reader reads it as
+// unavailable, or, highlighted already, says so.
 KeyAction letterOfItem(const KeyContext& context, int item) {
-    if (!enabled(context, itemAt(context.openMenu, item).item)) {
+    if (item != context.activeItem && !enabled(context, itemAt(context.openMenu, item).item)) {
         return {.effect = KeyEffect::ActivateItem, .menu = context.openMenu, .item = item};
     }
     return choose(context, item);

@@ -58,6 +58,11 @@ enum class KeyEffect {
     // Makes `item` of the open menu the active one, enabled or not, so that
     // a screen reader reads an unavailable item as such.
     ActivateItem,
+    // The active item `item` of the open menu, `command`, which cannot be
+    // chosen, is said to be unavailable (unavailableItemWords): a key that
+    // would choose it is heard as refused rather than lost, the highlight
+    // staying.
+    SayItem,
     // Closes the menus and gives the focus back, then runs `command`.
     ChooseItem,
     // Back one level: the open list closes and its title keeps the keys.

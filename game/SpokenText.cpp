@@ -59,6 +59,11 @@ std::string sentence(std::initializer_list<std::string_view> words, std::string_
     return sentence(std::span<const std::string_view>(words.begin(), words.size()), point);
 }
 
+std::string unavailableItemWords(MenuItem item) {
+    const std::string caption = shownCaption(itemCaption(item));
+    return sentence({caption, UnavailableWords}, {});
+}
+
 std::string resultButtonName(std::string_view lastMove, std::string_view result) {
     const std::string_view parts[] = {lastMove, result, ResultButton};
     return joined(parts, " ");

@@ -50,6 +50,8 @@ inline constexpr std::string_view ChosenWords = "，已选中";
 inline constexpr std::string_view TakenAwayWords = "，拿走";
 // The help page hidden by the user, the page's own word for it.
 inline constexpr std::string_view HelpHiddenWords = "帮助已隐藏";
+// What cannot be chosen now, after the item's caption as shown.
+inline constexpr std::string_view UnavailableWords = "不可用";
 // Between what a command said and the point that has the focus once the
 // command has given it back to the board: "开始，第8行第8列 空".
 inline constexpr std::string_view PointAfterWordsSeparator = "，";
@@ -64,6 +66,10 @@ inline constexpr std::string_view CellSeparator = "、";
 // point; empty words are left out.
 std::string sentence(std::span<const std::string_view> words, std::string_view point);
 std::string sentence(std::initializer_list<std::string_view> words, std::string_view point);
+
+// A menu item that a key would have chosen, said to be unavailable:
+// "悔棋(B)，不可用".
+std::string unavailableItemWords(MenuItem item);
 
 // The result box's button, read with the move that ended the game and the
 // result before its own caption, as one line: "黑方下在第12行第8列 您赢了! 确定".

@@ -3,9 +3,12 @@
 
 #include "AccessKeyMenu.h"
 
+#include "Announcer.h"
 #include "KeyRules.h"
 #include "MenuDesign.h"
 #include "QtKeys.h"
+#include "QtText.h"
+#include "SpokenText.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,7 +52,8 @@ QStyle* menuStyle() {
 
 AccessKeyMenu::AccessKeyMenu(const QString& title, QWidget* parent, int menu,
                              std::function<unsigned()> enabledItems)
-    : QMenu(title, parent), menu_(menu), enabledItems_(std::move(enabledItems)) {
+    : QMenu(title, parent), menu_(menu), enabledItems_(std::move(enabledItems)),
+      refusals_(new Announcer(this)) {
     setStyle(menuStyle());
 }
 
@@ -114,6 +118,10 @@ void AccessKeyMenu::keyPressEvent(QKeyEvent* event) {
         return;
     case KeyEffect::ActivateItem:
         setActiveAction(items.at(action.item));
+        event->accept();
+        return;
+    case KeyEffect::SayItem:
+        refusals_->announce(qStringOf(unavailableItemWords(action.command)));
         event->accept();
         return;
     case KeyEffect::ChooseItem: {

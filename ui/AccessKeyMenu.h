@@ -9,6 +9,8 @@
 
 namespace corvella {
 
+class Announcer;
+
 // A menu of the menu bar that the Alt of the access key opening it does not
 // close again. An Alt press in an open menu closes it; a screen reader's
 // bridge holds each key event until the reader has seen it, while the
@@ -20,7 +22,9 @@ namespace corvella {
 // move the highlight (onto disabled items too, to be read as unavailable),
 // choose items by their letters as the keyboard layout types them, and
 // spend the keys that do nothing; Qt carries out the rest as the rules say
-// (the menu beside, back to the title, leaving the menu bar).
+// (the menu beside, back to the title, leaving the menu bar). A key refused
+// on an unavailable item is told by an announcer of the menu's own: a
+// screen reader says nothing of the window's while the menu is open.
 class AccessKeyMenu : public QMenu {
 public:
     // `menu` is the menu's place on the bar; `enabledItems` gives game
@@ -38,6 +42,7 @@ private:
 
     int menu_;
     std::function<unsigned()> enabledItems_;
+    Announcer* refusals_;
     bool openingAltHeld_ = false;
 };
 

@@ -206,6 +206,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
         .value("CloseResult", KeyEffect::CloseResult)
         .value("OpenMenu", KeyEffect::OpenMenu)
         .value("ActivateItem", KeyEffect::ActivateItem)
+        .value("SayItem", KeyEffect::SayItem)
         .value("ChooseItem", KeyEffect::ChooseItem)
         .value("CloseMenu", KeyEffect::CloseMenu)
         .value("FocusTitle", KeyEffect::FocusTitle)
@@ -281,6 +282,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
         emscripten::optional_override([](const std::string& lastMove, const std::string& result) {
             return resultButtonName(lastMove, result);
         }));
+    emscripten::function("unavailableItemWords", &unavailableItemWords);
     emscripten::function("resultBoxPosition", &resultBoxPosition);
     emscripten::function("pointReading", &pointReading);
     emscripten::constant("cellCount", CellCount);

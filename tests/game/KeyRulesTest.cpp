@@ -60,6 +60,9 @@ KeyAction chooses(MenuItem item) {
 KeyAction movesTo(int cell) {
     return {.effect = KeyEffect::MoveFocus, .cell = cell};
 }
+KeyAction saysItem(int menuIndex, int item, MenuItem command) {
+    return {.effect = KeyEffect::SayItem, .menu = menuIndex, .item = item, .command = command};
+}
 KeyAction saysPoint(int cell) {
     return {.effect = KeyEffect::SayPoint, .cell = cell};
 }
@@ -129,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                 chooses(MenuItem::mnuStart)},
         KeyCase{"SpaceChoosesTheActiveItem", menu(0, 2), press(Key::Space),
                 chooses(MenuItem::munHelp)},
-        KeyCase{"ReturnOnADisabledItemDoesNothing", menu(3, 0), press(Key::Return),
-                effect(KeyEffect::Nothing)},
+        KeyCase{"ReturnOnADisabledItemSaysItUnavailable", menu(3, 0), press(Key::Return),
+                saysItem(3, 0, MenuItem::mnuBack)},
         KeyCase{"ReturnWithNoActiveItemDoesNothing", menu(0, -1), press(Key::Return),
                 effect(KeyEffect::Nothing)},
         KeyCase{"ALetterChoosesItsItem", menu(1, 0), letter('A'), chooses(MenuItem::mnuAfter)},
@@ -138,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"HelpHasNoLetter", menu(0, 0), letter('P'), effect(KeyEffect::Nothing)},
         KeyCase{"TheLetterOfADisabledItemOnlyHighlightsIt", menu(1, 0, DuringAGame), letter('A'),
                 activates(1, 1)},
+        KeyCase{"TheLetterOfTheHighlightedDisabledItemSaysItUnavailable", menu(3, 0, AtStartUp),
+                letter('B'), saysItem(3, 0, MenuItem::mnuBack)},
+        KeyCase{"TheLetterOfTheHighlightedEnabledItemChoosesIt", menu(3, 0, DuringAGame),
+                letter('B'), chooses(MenuItem::mnuBack)},
         KeyCase{"TabStaysInTheMenu", menu(0, 0), press(Key::Tab), effect(KeyEffect::Nothing)},
         // A title with its list closed.
         KeyCase{"DownOpensTheTitlesMenu", title(2), press(Key::Down), opens(2)},

@@ -50,5 +50,10 @@ TEST(ResultButtonName, ReadsTheLastMoveAndTheResultBeforeTheCaption) {
     EXPECT_EQ(resultButtonName("", "和棋"), "和棋 确定");
 }
 
+TEST(UnavailableItemWords, NameTheItemAsShownThenSayItCannotBeChosen) {
+    EXPECT_EQ(unavailableItemWords(MenuItem::mnuBack), "悔棋(B)，不可用");
+    EXPECT_EQ(unavailableItemWords(MenuItem::mnuAfter), "后手(A)，不可用");
+}
+
 } // namespace
 } // namespace corvella

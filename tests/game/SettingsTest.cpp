@@ -37,9 +37,9 @@ TEST_P(SettingCommands, SetTheirOwnItemAndClearThePartnerWithoutToggling) {
         (game.control.*c.command)();
         EXPECT_TRUE(game.view.checked.at(c.own));
         EXPECT_FALSE(game.view.checked.at(c.partner));
-        EXPECT_EQ(game.view.checkLog,
-                  (std::vector<std::string>{"-" + RecordingView::nameOf(c.partner),
-                                            "+" + RecordingView::nameOf(c.own)}));
+        EXPECT_EQ(game.view.checkLog, (std::vector<std::string>{
+                                          std::string("-").append(RecordingView::nameOf(c.partner)),
+                                          std::string("+").append(RecordingView::nameOf(c.own))}));
     }
 }
 

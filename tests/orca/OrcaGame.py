@@ -357,6 +357,11 @@ class OrcaGame:
         self.step('a')
         self.hear_in_turn(r'后手\(A\)[^()]*not checked[^()]*grayed',
                           'the second hand highlighted, unavailable and not chosen')
+        # Its letter again, and Return, on it highlighted: each time said to
+        # be unavailable, the menu staying open.
+        for key in ('a', 'Return'):
+            self.step(key)
+            self.hear(r'^(notification )?后手\(A\)，不可用', f'{key} on the second hand, said to be unavailable')
         # Back one level, to the menu's title, and then to the board: a
         # browser that moves the focus twice before the reader has caught up
         # sends only the last move, from an item that has gone.

@@ -57,12 +57,12 @@ public:
     void setCellEnabled(int cell, bool on) override { cellEnabled.at(cell) = on; }
     void setMenuEnabled(MenuItem item, bool on) override {
         enabled[item] = on;
-        menuLog.push_back((on ? "+" : "-") + nameOf(item));
+        menuLog.push_back(std::string(on ? "+" : "-").append(nameOf(item)));
     }
     bool isMenuChecked(MenuItem item) const override { return checked.at(item); }
     void setMenuChecked(MenuItem item, bool on) override {
         checked[item] = on;
-        checkLog.push_back((on ? "+" : "-") + nameOf(item));
+        checkLog.push_back(std::string(on ? "+" : "-").append(nameOf(item)));
     }
     void hideHelp() override { helpVisible = false; }
     void announce(std::string_view text) override { announcements.emplace_back(text); }

@@ -10,6 +10,7 @@
 #include "MenuCaption.h"
 #include "MenuDesign.h"
 #include "QtKeys.h"
+#include "SpokenText.h"
 #include "WindowTest.h"
 
 #include <QApplication>
@@ -181,6 +182,19 @@ TEST_F(MenuKeys, FollowTheKeyRules) {
                     EXPECT_EQ(after.openMenu, NoMenu);
                     EXPECT_EQ(after.title, NoMenu);
                     break;
+                case KeyEffect::SayItem: {
+                    EXPECT_EQ(after.openMenu, menu);
+                    EXPECT_EQ(after.activeItem, before.activeItem);
+                    // Told by the open menu's own announcer: a screen reader
+                    // says nothing of the window's while a menu is open.
+                    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    ASSERT_NE(open, nullptr);
+                    const auto* announcer = open->findChild<QWidget*>(QStringLiteral("announcer"));
+                    ASSERT_NE(announcer, nullptr);
+                    EXPECT_EQ(announcer->accessibleName(),
+                              QString::fromStdString(unavailableItemWords(rule.command)));
+                    break;
+                }
                 case KeyEffect::Nothing:
                     EXPECT_EQ(after.openMenu, before.openMenu);
                     EXPECT_EQ(after.activeItem, before.activeItem);

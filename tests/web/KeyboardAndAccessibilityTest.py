@@ -147,17 +147,21 @@ class Keyboard(PageCase):
 
     def test_disabled_items_cannot_be_chosen_by_key(self):
         page = self.page
+        said = "return document.getElementById('announcement').textContent"
         page.alt('m')
         page.keys('b')
         self.assertEqual(page.open_menu(), 'mnuMovement')
+        # The letter of the unavailable item highlighted already says so.
+        self.assertEqual(heard(page.script(said)), '悔棋(B)，不可用')
         # The arrows stop on the unavailable items, as the window's do; Return
-        # on one chooses nothing.
+        # on one chooses nothing and says so.
         focused = 'return document.activeElement.id'
         self.assertEqual(page.script(focused), 'mnuBack')
         page.keys(Keys.ARROW_DOWN)
         self.assertEqual(page.script(focused), 'mnuComeback')
         page.keys(Keys.RETURN)
         self.assertEqual(page.open_menu(), 'mnuMovement')
+        self.assertEqual(heard(page.script(said)), '恢复(R)，不可用')
         # Escape goes back one level to the menu bar, a second Escape leaves it.
         page.keys(Keys.ESCAPE)
         self.assertIsNone(page.open_menu())

@@ -88,6 +88,9 @@ export class KeyDispatcher {
         case KeyEffect.ActivateItem:
             this.menus.highlight(action.item);
             break;
+        case KeyEffect.SayItem:
+            this.announcer.say(this.corvella.unavailableItemWords(action.command));
+            break;
         case KeyEffect.ChooseItem:
             this.menus.chooseItem(action.command);
             break;
