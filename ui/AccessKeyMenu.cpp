@@ -55,6 +55,9 @@ AccessKeyMenu::AccessKeyMenu(const QString& title, QWidget* parent, int menu,
     : QMenu(title, parent), menu_(menu), enabledItems_(std::move(enabledItems)),
       refusals_(new Announcer(this)) {
     setStyle(menuStyle());
+    // Out of the menu's showing, so that a screen reader does not say an
+    // empty notification as the menu opens; it is told of each text itself.
+    refusals_->hide();
 }
 
 // The modifiers of the input that opened the menu: Alt when it was an access

@@ -26,6 +26,8 @@
 #include <QLayout>
 #include <QTimer>
 
+#include <utility>
+
 namespace corvella {
 BoardForm::BoardForm(RandomSource* random)
     : game_(*this, random != nullptr ? *random : clockRandom_) {
@@ -92,6 +94,7 @@ bool BoardForm::event(QEvent* event) {
     const bool result = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate) {
         readHelpAtStartUp();
+        QTimer::singleShot(0, this, [this] { tellUnsaid(); });
     }
     return result;
 }
@@ -130,6 +133,7 @@ void BoardForm::setCellName(int cell, std::optional<StonePicture> stone) {
     CellWidget* widget = cells_.at(static_cast<std::size_t>(cell));
     if (widget->accessibleName() != name) {
         widget->setAccessibleName(name);
+        ++renamedCells_;
     }
 }
 
@@ -249,16 +253,39 @@ bool BoardForm::focusNextPrevChild(bool next) {
     return handled;
 }
 
-// A command chosen in a menu tells what it did while the menu is still the
-// active popup, and Orca says nothing of a notification sent then: the words
-// are sent once the menu has closed.
+// A command chosen in a menu tells what it did while the menu is still open,
+// and the result box closed while the window is not yet active again; a
+// screen reader says nothing of a notification sent then. The words wait
+// until the window has the keys back.
 void BoardForm::announce(std::string_view text) {
-    const QString words = qStringOf(text);
-    if (QApplication::activePopupWidget() != nullptr) {
-        QTimer::singleShot(0, this, [this, words] { announcer_->announce(words); });
+    unsaid_.append(qStringOf(text));
+    tellUnsaid();
+}
+
+bool BoardForm::keysAway() const {
+    return QApplication::activePopupWidget() != nullptr ||
+           QApplication::activeModalWidget() != nullptr || !isActiveWindow();
+}
+
+// After a command that renamed many points (Clear, or the board emptied as
+// the result box closes, with many stones) the focus is told again first: a
+// screen reader behind the flood of their events drops the flood as it
+// takes a focus, and then hears what comes after it; it says nothing of a
+// focus it has already. A move renames two or three.
+void BoardForm::tellUnsaid() {
+    constexpr int FloodingRenames = 8;
+    if (unsaid_.isEmpty() || keysAway()) {
         return;
     }
-    announcer_->announce(words);
+    QWidget* focused = QApplication::focusWidget();
+    if (std::exchange(renamedCells_, 0) >= FloodingRenames && focused != nullptr &&
+        isAncestorOf(focused)) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    for (const QString& words : std::exchange(unsaid_, {})) {
+        announcer_->announce(words);
+    }
 }
 
 // Once the box has closed and the game has cleared the board, the board has
@@ -273,7 +300,11 @@ bool BoardForm::showMessage(std::string_view text, std::string_view lastMove) {
     box.exec();
     activateWindow();
     QMetaObject::invokeMethod(
-        this, [this] { boardTabStop()->setFocus(Qt::ActiveWindowFocusReason); },
+        this,
+        [this] {
+            boardTabStop()->setFocus(Qt::ActiveWindowFocusReason);
+            tellUnsaid();
+        },
         Qt::QueuedConnection);
     return true;
 }

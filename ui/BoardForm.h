@@ -71,6 +71,10 @@ private:
     void readHelpAtStartUp();
     // Hides the help page at the user's click or key, and says so.
     void hideHelpForUser();
+    // Whether a menu or a box has the keys, or the window is not active.
+    bool keysAway() const;
+    // Tells what was announced and not yet told, unless the keys are away.
+    void tellUnsaid();
     // The board's one place in the tab order.
     CellWidget* boardTabStop() const { return cell(focus_.point()); }
     void setCellName(int cell, std::optional<StonePicture> stone);
@@ -90,6 +94,9 @@ private:
     QWidget* boardArea_ = nullptr;
     HelpPage* lblHelp_ = nullptr;
     Announcer* announcer_ = nullptr;
+    QStringList unsaid_;
+    // The points renamed since words were last told.
+    int renamedCells_ = 0;
     std::array<CellWidget*, CellCount> cells_{};
     std::array<QAction*, MenuItemCount> items_{};
     bool helpRead_ = false;

@@ -7,6 +7,7 @@
 #include "QtText.h"
 
 #include <QMenuBar>
+#include <QTimer>
 
 namespace corvella {
 
@@ -19,6 +20,9 @@ void BoardForm::createMenus() {
         auto* menu = new AccessKeyMenu(qStringOf(design.caption), menuBar(), place++,
                                        [this] { return game_.enabledItems(); });
         menuBar()->addMenu(menu);
+        // What a command said waits until the menus have let go of the keys.
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, [this] { tellUnsaid(); }); });
         menu->setObjectName(QString::fromLatin1(design.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(design.name));
         for (const ItemDesign& entry : design.items) {

@@ -32,6 +32,7 @@ class Desktop(OrcaGame):
     # Orca does not say as the focus enters it.
     MENU_NAMED = False
     RESULT_ORDER = ORCA.window_result_order
+    SCENES = OrcaGame.SCENES + ('a_crowded_board',)
 
     def __init__(self, orca):
         # Started as a user starts it, with Orca already running, on a
@@ -51,6 +52,11 @@ class Desktop(OrcaGame):
 
     def keys(self, *keys):
         self.window.keys(*keys)
+
+    def press_points(self, cells):
+        for cell in cells:
+            self.window.press(self.window.cells[cell])
+            self.window.pump(0.01)
 
     def help_taken(self):
         # Qt hands a key on, once the reader has seen it, to where the focus

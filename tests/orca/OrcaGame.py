@@ -403,6 +403,60 @@ class OrcaGame:
         self.step('Up')
         self.hear_the_point_again('Up at the top edge')
 
+    # Two players' stones in an order that never makes five: black and
+    # white in pairs along each row, the pairs two columns on from the row
+    # above, so that no line of five holds one colour.
+    @staticmethod
+    def crowded_order():
+        black, white = ([c for c in range(BOARD * BOARD) if (c % BOARD + 2 * (c // BOARD)) // 2 % 2 == side]
+                        for side in (0, 1))
+        return [cell for pair in zip(black, white) for cell in pair] + black[len(white):]
+
+    def press_points(self, cells):
+        """Places stones on `cells` as fast as the front end takes them,
+        without waiting to hear them."""
+        raise NotImplementedError
+
+    def fill(self, count):
+        """A new two-player game with `count` stones, placed at once; the
+        reader has caught up once the point a key moves to is heard."""
+        self.board.clear()
+        self.started = True
+        self.choose('alt+g', 's', '开始', 'a two-player game started')
+        cells = self.crowded_order()[:count]
+        self.press_points(cells)
+        self.board.update({cell: 'you' if i % 2 == 0 else 'computer' for i, cell in enumerate(cells)})
+        # What the reader makes of stones placed faster than it can say them
+        # is not checked: only what it says once it has caught up.
+        self.orca.set_mark()
+
+    def a_crowded_board(self, test):
+        """With 120 stones on the board Clear is heard, and with the board
+        full the result and its closing: the events of the many points
+        emptied at once do not drown the words."""
+        self.board.clear()
+        self.started = False
+        self.choose('alt+g', 'e', '清盘', 'the board cleared')
+        self.fill(120)
+        self.calm_after_the_stones()
+        self.board.clear()
+        self.started = False
+        self.choose('alt+g', 'e', '清盘', 'the board cleared with 120 stones on it')
+        self.fill(BOARD * BOARD)
+        self.hear('和棋', 'the full board\'s result')
+        self.orca.set_mark()
+        self.step('Return')
+        self.board.clear()
+        self.started = False
+        self.hear_command(re.escape(RESULT_CLOSED), 'the full board emptied as the box closes', entering=True)
+
+    def calm_after_the_stones(self):
+        """Waits until the reader has caught up with the stones placed: a
+        focus that moves is heard only once it has worked through them."""
+        row, column = divmod(self.focus, BOARD)
+        key, step = ('Up', (-1, 0)) if row > 0 else ('Down', (1, 0))
+        self.arrow(key, step)
+
     def hear_the_point_again(self, what):
         said = self.point_name(self.focus)
         self.hear(r'^(notification )?' + re.escape(said) + r'\.?$', f'{what}: the point again, "{said}"')
