@@ -12,6 +12,7 @@ InPrivateSession.sh OrcaPageTest.py ...
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -22,7 +23,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'web'))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 
+import pyatspi  # noqa: E402
 from BusyNeighbour import BusyNeighbour  # noqa: E402
+from GameFacts import BOARD  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
 from OrcaVersions import ORCA, VERSION  # noqa: E402
@@ -58,15 +61,16 @@ FIREFOX_PREFERENCES = {
 
 class Browser(OrcaGame):
     """The page in a browser window of its own: an application, which Orca
-    hands every key from the start (focus mode). Orca reads the point that
-    takes the focus back from the menus; the help page and the result box
-    give it to the board as a whole, whose name, read by Orca, carries the
-    point."""
+    hands every key from the start (focus mode). The point that takes the
+    focus back from the menus carries what the command said in its name;
+    the help page and the result box give the focus to the board as a
+    whole, whose name, read by Orca, carries the point."""
     POINT = '第{row}行第{column}列 {holds}{unavailable}'
     # A grid cell's unavailable state goes unsaid in focus mode.
     UNAVAILABLE = ''
+    POINT_WITH_WORDS = True
     POINT_ENTERED = '棋盘，{point}'
-    SCENES = OrcaGame.SCENES + ('tab_into_the_board',)
+    SCENES = OrcaGame.SCENES + ('tab_into_the_board', 'a_crowded_board')
 
     def __init__(self, orca, engine):
         self.server = PageServer(PAGE, test_hook=False)
@@ -119,6 +123,25 @@ class Browser(OrcaGame):
 
     def keys(self, *keys):
         type_keys(*keys)
+
+    def press_points(self, cells):
+        """Clicks the points through the browser's accessibility bus, which
+        gives a point the focus as a mouse click does."""
+        application = next(a for a in pyatspi.Registry.getDesktop(0)
+                           if a is not None and a.get_process_id() == self.process.pid)
+        board = pyatspi.findDescendant(application, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TABLE
+                                       and (a.name or '').startswith('棋盘'))
+        points = {}
+        for point in pyatspi.findAllDescendants(board, lambda a: a is not None
+                                                and a.getRole() == pyatspi.ROLE_TABLE_CELL):
+            place = re.search(r'第(\d+)行第(\d+)列 ', point.name or '')
+            if place:
+                points[(int(place[1]) - 1) * BOARD + int(place[2]) - 1] = point
+        for cell in cells:
+            action = points[cell].queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            action.doAction(names.index('click') if 'click' in names else 0)
+        self.focus = cells[-1]
 
     def tab_into_the_board(self, test):
         """Back out of the board to the menu bar and in again by Tab: the

@@ -402,13 +402,19 @@ class Announcements(PageCase):
     def announcement(self):
         return heard(self.page.script("return document.getElementById('announcement').textContent"))
 
+    def said_with_the_point(self):
+        """What the point that has the focus is read as: a command's words
+        before its own name."""
+        return heard(self.page.script("return document.activeElement.getAttribute('aria-label')"))
+
     def test_the_live_region_names_each_cell_the_computer_took(self):
         page = self.page
         region = page.element('#announcement')
         self.assertEqual([region.get_attribute('role'), region.get_attribute('aria-live')], ['status', 'polite'])
         page.choose('mnuDifficulty', 'mnuLower')
         page.choose('mnuGame', 'mnuStart')
-        self.assertEqual(self.announcement(), '开始')
+        self.assertEqual(self.said_with_the_point(), '开始，第8行第8列 空')
+        self.assertEqual(self.announcement(), '')
         self.assertEqual(page.focused_cell(), 112)
         chooser = random.Random(7)
         replies = 0
@@ -452,20 +458,23 @@ class Announcements(PageCase):
         self.assertEqual(self.announcement(), '黑方下在第8行第8列')
         page.click_cell(113)
         self.assertEqual(self.announcement(), '白方下在第8行第9列')
+        # Each command's words go with the point that takes the focus back,
+        # the point's own name once the focus has left it.
+        point = '第8行第9列 白子'
         for _ in range(2):
             page.choose('mnuMovement', 'mnuBack')
-            self.assertEqual(self.announcement(), '悔棋，拿走第8行第9列')
+            self.assertEqual(self.said_with_the_point(), '悔棋，拿走第8行第9列，第8行第9列 空')
             page.choose('mnuMovement', 'mnuComeback')
-            self.assertEqual(self.announcement(), '恢复，白方下在第8行第9列')
-        # Each text is a new line, so the same words said again are heard again.
-        self.assertEqual(page.script("return document.querySelectorAll('#announcement > p').length"), 1)
-        # What was said stays only until the next key or press, which takes
-        # it away whether or not it says anything itself.
+            self.assertEqual(self.said_with_the_point(), f'恢复，白方下在第8行第9列，{point}')
         page.alt('g')
-        self.assertEqual(self.announcement(), '')
-        page.keys(Keys.ESCAPE)
-        page.choose('mnuMovement', 'mnuBack')
-        self.assertEqual(self.announcement(), '悔棋，拿走第8行第9列')
+        self.assertEqual(page.accessible('.cell[data-cell="113"]'), ('gridcell', point))
+        # Each text is a new line, so the same words said again are heard
+        # again; what was said stays only until the next key or press, which
+        # takes it away whether or not it says anything itself.
+        page.keys(Keys.ESCAPE, Keys.ESCAPE)
+        page.click_cell(114)
+        self.assertEqual(self.announcement(), '黑方下在第8行第10列')
+        self.assertEqual(page.script("return document.querySelectorAll('#announcement > p').length"), 1)
         page.press('#mnuGame', 2)
         self.assertEqual(self.announcement(), '')
 

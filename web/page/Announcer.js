@@ -56,6 +56,13 @@ export class Announcer {
         this.held ??= [];
     }
 
+    // The words held, not said here: they go with the focus instead.
+    take() {
+        const words = this.held ?? [];
+        this.held = null;
+        return words;
+    }
+
     // `point`, when given, is said after the words held, in one line with
     // them: a screen reader reads what a command did and then where the
     // focus is, and not the one over the other.

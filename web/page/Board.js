@@ -151,8 +151,10 @@ export class Board {
     }
 
     restoreName(element) {
-        element.setAttribute('aria-label', this.ownNames.get(element));
-        this.ownNames.delete(element);
+        if (this.ownNames.has(element)) {
+            element.setAttribute('aria-label', this.ownNames.get(element));
+            this.ownNames.delete(element);
+        }
     }
 
     // The name of the cell the board's focus is at, as it is read.
@@ -173,6 +175,18 @@ export class Board {
         this.cells[this.current].focus({ preventScroll: true });
     }
 
+    // The focus back on the board's point from elsewhere, as the menus
+    // close, with \`words\`, what was just done, said before the point's own
+    // name in one line until the focus leaves it. Told by the focus, they
+    // are heard even from a screen reader behind a flood of events, as
+    // Clear with many stones makes, which drops what a live region says.
+    focusWith(words) {
+        if (words.length > 0) {
+            this.sayOnPoint(this.current, this.sentence(words, ''));
+        }
+        this.focus();
+    }
+
     // The focus on the board as a whole, from elsewhere on the page, its
     // point still framed: a screen reader that comes to a point from
     // outside the board may read the point's whole row, and one that comes
@@ -188,14 +202,11 @@ export class Board {
         this.entering = false;
     }
 
-    // A point's own name, kept aside while it carries words.
+    // A point's own name: words it carried were about what it held before.
     setName(cell, name) {
         const element = this.cells[cell];
-        if (this.ownNames.has(element)) {
-            this.ownNames.set(element, name);
-        } else {
-            element.setAttribute('aria-label', name);
-        }
+        this.ownNames.delete(element);
+        element.setAttribute('aria-label', name);
     }
 
     showBlank(cell) {

@@ -88,19 +88,20 @@ async function startGame(corvella) {
     await nextTask();
     // A command leaves the focus on the board, where the keys play, unless
     // the help page covers it: the menus give it back where it was, and
-    // before the first point had it that was the page itself. A screen
-    // reader says the point as it takes the focus back, and then what the
-    // command did, as in the window.
+    // before the first point had it that was the page itself. What the
+    // command did is said with the point that takes the focus back.
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
         announcer.hold();
         if (!control.chooseMenuItem(item)) {
             help.show();
             help.read();
         }
-        if (!help.shown()) {
-            board.focus();
+        const words = announcer.take();
+        if (help.shown()) {
+            words.forEach((text) => announcer.say(text, false));
+        } else {
+            board.focusWith(words);
         }
-        announcer.release();
     });
     // As the box closes the board as a whole takes the focus, in the same
     // step: a screen reader coming from the box's button reads the board's
