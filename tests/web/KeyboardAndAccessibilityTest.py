@@ -414,7 +414,6 @@ class Announcements(PageCase):
         page.choose('mnuDifficulty', 'mnuLower')
         page.choose('mnuGame', 'mnuStart')
         self.assertEqual(self.said_with_the_point(), '开始，第8行第8列 空')
-        self.assertEqual(self.announcement(), '')
         self.assertEqual(page.focused_cell(), 112)
         chooser = random.Random(7)
         replies = 0

@@ -246,7 +246,9 @@ function testKeyRules() {
     assert.deepEqual(corvella.keyAction(press(Key.Down), inActionMenu),
         { effect: KeyEffect.ActivateItem, menu: 3, item: 0, command: corvella.MenuItem.mnuStart, cell: corvella.cellCount });
     assert.equal(corvella.keyAction(press(Key.Escape), inActionMenu).effect, KeyEffect.CloseMenu);
-    assert.equal(corvella.keyAction(press(Key.Return), { ...inActionMenu, activeItem: 0 }).effect, KeyEffect.Nothing);
+    const refused = corvella.keyAction(press(Key.Return), { ...inActionMenu, activeItem: 0 });
+    assert.equal(refused.effect, KeyEffect.SayItem);
+    assert.equal(corvella.unavailableItemWords(refused.command), '悔棋(B)，不可用');
     assert.equal(corvella.keyAction({ ...press(Key.Letter, 'G'), alt: true }, context).menu, 0);
     assert.deepEqual(corvella.keyAction(press(Key.Left), { ...context, focusedCell: 30 }),
         { effect: KeyEffect.SayPoint, menu: -1, item: -1, command: corvella.MenuItem.mnuStart, cell: 30 });
