@@ -36,11 +36,13 @@ RELEASES = {
                         r"in BusyNeighbour\.py [^\n]*\(0, 0, 0\)"),
         push_button='button',
         window_result_order=('result', 'button', 'move'),
-        page_not_yet='as Escape hides the help page Orca 48 now leaves the board unsaid (a key that '
-                     'comes while it holds a dialog moves its own focus silently to where the browser\'s '
-                     'is), now says it twice (it reads the change of the board\'s name that came with '
-                     'the focus after the focus); Firefox\'s page is now and then read again after it '
-                     'has loaded, and there the board emptied as the result box closes goes unsaid'),
+        page_not_yet='as Escape hides the help page Orca 48, which reads keys after the browser has '
+                     'acted on them, moves its own focus silently from the dialog to the board, which is '
+                     'then heard only through the change of its name, and that change is read a second '
+                     'time when a flood has made Orca clear its names between the two; it says '
+                     '"collapsed" for each menu left along the bar; Firefox\'s page is now and then read '
+                     'again after it has loaded, and there the board emptied as the result box closes '
+                     'goes unsaid'),
 }
 
 
