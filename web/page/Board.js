@@ -176,7 +176,7 @@ export class Board {
     }
 
     // The focus back on the board's point from elsewhere, as the menus
-    // close, with \`words\`, what was just done, said before the point's own
+    // close, with `words`, what was just done, said before the point's own
     // name in one line until the focus leaves it. Told by the focus, they
     // are heard even from a screen reader behind a flood of events, as
     // Clear with many stones makes, which drops what a live region says.
