@@ -13,14 +13,7 @@
 namespace corvella {
 
 AccessibleHelpPage::AccessibleHelpPage(HelpPage* page)
-    : QAccessibleWidget(page, QAccessible::StaticText) {}
-
-void* AccessibleHelpPage::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-}
+    : AccessibleReadOnlyText(page, QAccessible::StaticText) {}
 
 QStringList AccessibleHelpPage::lines() const {
     return static_cast<const HelpPage*>(widget())->lines();

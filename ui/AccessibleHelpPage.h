@@ -5,19 +5,16 @@
 
 #include "AccessibleReadOnlyText.h"
 
-#include <QAccessibleWidget>
-
 namespace corvella {
 
 class HelpPage;
 
 // The help page as static text that a screen reader can read line by line:
 // its lines joined by "\n", each character where the page draws it.
-class AccessibleHelpPage : public QAccessibleWidget, public AccessibleReadOnlyText {
+class AccessibleHelpPage : public AccessibleReadOnlyText {
 public:
     explicit AccessibleHelpPage(HelpPage* page);
 
-    void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;
     using AccessibleReadOnlyText::text;
 

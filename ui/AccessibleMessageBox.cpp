@@ -6,14 +6,7 @@
 namespace corvella {
 
 AccessibleMessageBox::AccessibleMessageBox(QMessageBox* box)
-    : QAccessibleWidget(box, QAccessible::AlertMessage) {}
-
-void* AccessibleMessageBox::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-}
+    : AccessibleReadOnlyText(box, QAccessible::AlertMessage) {}
 
 QString AccessibleMessageBox::allText() const {
     return static_cast<const QMessageBox*>(widget())->text();

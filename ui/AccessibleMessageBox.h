@@ -5,7 +5,6 @@
 
 #include "AccessibleReadOnlyText.h"
 
-#include <QAccessibleWidget>
 #include <QMessageBox>
 
 namespace corvella {
@@ -14,11 +13,9 @@ namespace corvella {
 // message. A screen reader reads an alert's own text before the labels
 // inside it, and Orca 48 reads a label there only if it holds three words
 // separated by spaces, which a Chinese message never does.
-class AccessibleMessageBox : public QAccessibleWidget, public AccessibleReadOnlyText {
+class AccessibleMessageBox : public AccessibleReadOnlyText {
 public:
     explicit AccessibleMessageBox(QMessageBox* box);
-
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
     // The message is read, not pointed at: it has no place of its own.
     QRect characterRect(int) const override { return {}; }

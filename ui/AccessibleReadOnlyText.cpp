@@ -5,6 +5,13 @@
 
 namespace corvella {
 
+void* AccessibleReadOnlyText::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
 QString AccessibleReadOnlyText::text(int startOffset, int endOffset) const {
     const QString all = allText();
     if (endOffset < 0 || endOffset > all.size()) {

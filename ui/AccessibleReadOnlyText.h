@@ -4,14 +4,20 @@
 #pragma once
 
 #include <QAccessibleInterface>
+#include <QAccessibleWidget>
 
 namespace corvella {
 
-// Text that a screen reader reads and cannot change: all of allText(), plain,
-// with no caret or selection of its own. Where each character lies is left
-// to the interface that shows it.
-class AccessibleReadOnlyText : public QAccessibleTextInterface {
+// A widget whose text a screen reader reads and cannot change: all of
+// allText(), plain, with no caret or selection of its own. Where each
+// character lies is left to the widget's own interface.
+class AccessibleReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
+    AccessibleReadOnlyText(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    using QAccessibleWidget::text;
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;

@@ -128,8 +128,8 @@ export class Board {
         this.showAvailability(cell);
     }
 
-    // Words said while `cell` has the focus, put in its name before its own
-    // (place and stone) until the focus leaves it. Firefox makes the points
+    // Words put in `cell`'s name before its own (place and stone) until the
+    // focus leaves it or its own name changes. Firefox makes the points
     // selectable, and Orca 48 drops what a page's live region says while a
     // selectable object has the focus, but reads the focus again as its
     // name changes; Orca 43 reads the live region and not the name. Words
