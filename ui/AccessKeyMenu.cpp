@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QProxyStyle>
 
 #include <algorithm>
@@ -58,12 +57,22 @@ AccessKeyMenu::AccessKeyMenu(const QString& title, QWidget* parent, int menu,
     // Out of the menu's showing, so that a screen reader does not say an
     // empty notification as the menu opens; it is told of each text itself.
     refusals_->hide();
+    connect(this, &QMenu::hovered, this, [this](QAction* item) {
+        openingItem_ = opening_ ? item : nullptr;
+        opening_ = false;
+    });
+    connect(this, &QMenu::aboutToHide, this, [this] { openingItem_ = nullptr; });
+}
+
+QAction* AccessKeyMenu::openingItem() const {
+    return openingItem_;
 }
 
 // The modifiers of the input that opened the menu: Alt when it was an access
 // key, nothing for a click.
 void AccessKeyMenu::showEvent(QShowEvent* event) {
     openingAltHeld_ = (QApplication::keyboardModifiers() & Qt::AltModifier) != 0;
+    opening_ = true;
     QMenu::showEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
 
 #include <functional>
 
@@ -32,6 +33,10 @@ public:
     AccessKeyMenu(const QString& title, QWidget* parent, int menu,
                   std::function<unsigned()> enabledItems);
 
+    // The item highlighted first since the menu opened, until the highlight
+    // moves on: it is told with the menu's name.
+    QAction* openingItem() const;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,6 +49,8 @@ private:
     std::function<unsigned()> enabledItems_;
     Announcer* refusals_;
     bool openingAltHeld_ = false;
+    bool opening_ = false;
+    QPointer<QAction> openingItem_;
 };
 
 } // namespace corvella

@@ -3,6 +3,7 @@
 
 #include "AccessibleMenu.h"
 
+#include "AccessKeyMenu.h"
 #include "MenuCaption.h"
 
 #include <QAction>
@@ -112,12 +113,21 @@ QAccessibleInterface* AccessibleMenuItem::focusChild() const {
     return nullptr;
 }
 
-// Named by its caption as shown.
+// Named by its caption as shown. The item a menu opens on is described by
+// the menu's title: Qt's bridge has no role for a menu that a screen reader
+// names as the focus enters it, and the description is read with the item.
 QString AccessibleMenuItem::text(QAccessible::Text kind) const {
-    if (kind != QAccessible::Name || !action_) {
+    if (!isValid()) {
         return {};
     }
-    return shownTitle(action_->text());
+    if (kind == QAccessible::Name) {
+        return shownTitle(action_->text());
+    }
+    const auto* menu = dynamic_cast<const AccessKeyMenu*>(menu_.data());
+    if (kind == QAccessible::Description && menu != nullptr && menu->openingItem() == action_) {
+        return shownTitle(menu->title());
+    }
+    return {};
 }
 
 void AccessibleMenuItem::setText(QAccessible::Text, const QString&) {}

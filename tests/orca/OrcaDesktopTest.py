@@ -28,9 +28,10 @@ class Desktop(OrcaGame):
     as a push button."""
     POINT = '第{row}行第{column}列 {holds} ' + ORCA.push_button + '{unavailable}'
     UNAVAILABLE = ' grayed'
-    # Qt hands an open menu to the reader as a popup menu, a role whose name
-    # Orca does not say as the focus enters it.
-    MENU_NAMED = False
+    # Qt hands an open menu to the reader as a popup menu, a role Orca does
+    # not name as the focus enters it: the menu's title describes the item
+    # it opens on, and is said after it.
+    MENU_NAMED = '{item}.* {title}'
     RESULT_ORDER = ORCA.window_result_order
     SCENES = OrcaGame.SCENES + ('a_crowded_board',)
 

@@ -37,9 +37,8 @@ class OrcaGame:
     # give the focus to, when it is not the point itself: a pattern of
     # {point}, with the words said on their own.
     POINT_ENTERED = None
-    # Whether the reader names the menu that Left or Right opens before its
-    # first item.
-    MENU_NAMED = True
+    # How the reader names a menu as it opens, with the item it opens on.
+    MENU_NAMED = '{title} menu.* {item}'
     # The order in which the reader says the move that ended the game, the
     # result and the result box's button.
     RESULT_ORDER = ('move', 'result', 'button')
@@ -240,17 +239,14 @@ class OrcaGame:
         self.heard_one_point(test, self.spoken_since_step(), 'the help page hidden')
 
     def across_the_menus(self, test):
-        """Left and Right open the menu beside, with its first item, and
-        Escape goes back one level, to the title of the menu open, then to
-        the board."""
-        self.open_menu('alt+g')
-        for key, title, item in (('Right', r'先后\(O\)', r'先手\(F\)'), ('Right', r'难度\(D\)', r'初级\(L\)'),
-                                 ('Left', r'先后\(O\)', r'先手\(F\)')):
+        """A menu is named as it opens, by its access key and as Left and
+        Right open the menu beside, with its first item, and Escape goes
+        back one level, to the title of the menu open, then to the board."""
+        for key, title, item in (('alt+g', r'游戏\(G\)', r'开始\(S\)'), ('Right', r'先后\(O\)', r'先手\(F\)'),
+                                 ('Right', r'难度\(D\)', r'初级\(L\)'), ('Left', r'先后\(O\)', r'先手\(F\)')):
             self.step(key)
-            if self.MENU_NAMED:
-                self.hear_in_turn(f'{title} menu.* {item}', f'{key}: the menu {title} named, then its first item')
-            else:
-                self.hear(f'^{item}', f'{key}: the first item of the menu {title}')
+            self.hear_in_turn(self.MENU_NAMED.format(title=title, item=item),
+                              f'{key}: the menu {title} named, with its first item')
         self.step('Escape')
         self.hear(r'先后\(O\)', "back one level, to the menu's title")
         self.step('Escape')

@@ -299,7 +299,9 @@ TEST_F(AccessibleWidgets, TheSameWordsAreSentAgain) {
 }
 
 // An open menu is named by its title as shown, and the item its highlight
-// reached by the arrows is the focused one.
+// reached by the arrows is the focused one. The item it opens on is
+// described by that title, until the highlight moves on, so that a screen
+// reader names the menu as it opens.
 TEST_F(AccessibleWidgets, AnOpenMenuIsNamedAsShownAndItsHighlightedItemIsFocused) {
     const struct {
         MenuItem item;
@@ -315,17 +317,25 @@ TEST_F(AccessibleWidgets, AnOpenMenuIsNamedAsShownAndItsHighlightedItemIsFocused
     }
 
     auto* menu = qobject_cast<QMenu*>(form.menuItem(MenuItem::mnuBack)->parent());
-    menu->popup(form.mapToGlobal(QPoint(0, 0)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Down);
-    ASSERT_EQ(menu->activeAction(), form.menuItem(MenuItem::mnuComeback));
-    EXPECT_TRUE(accessible(form.menuItem(MenuItem::mnuComeback))->state().focused);
-    EXPECT_FALSE(accessible(form.menuItem(MenuItem::mnuBack))->state().focused);
-    QTest::keyClick(menu, Qt::Key_Up);
-    EXPECT_TRUE(accessible(form.menuItem(MenuItem::mnuBack))->state().focused);
-    EXPECT_FALSE(accessible(form.menuItem(MenuItem::mnuComeback))->state().focused);
-    menu->close();
+    QAccessibleInterface* back = accessible(form.menuItem(MenuItem::mnuBack));
+    QAccessibleInterface* comeback = accessible(form.menuItem(MenuItem::mnuComeback));
+    const QString title = QStringLiteral("  动作(M)");
+    for (int opening = 0; opening < 2; ++opening) {
+        menu->popup(form.mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(back->text(QAccessible::Description), title) << opening;
+        QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_EQ(menu->activeAction(), form.menuItem(MenuItem::mnuComeback));
+        EXPECT_TRUE(comeback->state().focused);
+        EXPECT_FALSE(back->state().focused);
+        QTest::keyClick(menu, Qt::Key_Up);
+        EXPECT_TRUE(back->state().focused);
+        EXPECT_FALSE(comeback->state().focused);
+        EXPECT_EQ(back->text(QAccessible::Description), QString()) << opening;
+        EXPECT_EQ(comeback->text(QAccessible::Description), QString()) << opening;
+        menu->close();
+    }
 }
 
 // Each character's rectangle is where the page draws it, and the point in
