@@ -10,6 +10,17 @@
 
 namespace corvella {
 
+// How a result box was closed, as BoardView::showMessage returns.
+enum class ResultClosing {
+    // Not yet: the view tells game control once the user closes it.
+    Later,
+    // Before showMessage returned, its result read.
+    Read,
+    // Before showMessage returned, and before the screen reader that runs
+    // had read its result: keys typed ahead closed it.
+    Unread,
+};
+
 // Everything game control asks of the window. The settings live in the menu
 // check marks, so game control reads them here at the moment it needs them.
 class BoardView {
@@ -33,10 +44,10 @@ public:
     // Shows a result in a box over the finished position; while it is open
     // nothing else can be used. `lastMove` is what is said before the
     // result: the move that ended the game ("您下在第8行第8列"), which no
-    // announcement has told. True when the user closed the box before this
-    // returned (a modal box); otherwise the view calls
+    // announcement has told. Tells whether the user closed the box before
+    // this returned (a modal box); otherwise the view calls
     // GameControl::closeResult once the user closes it.
-    virtual bool showMessage(std::string_view text, std::string_view lastMove) = 0;
+    virtual ResultClosing showMessage(std::string_view text, std::string_view lastMove) = 0;
 };
 
 } // namespace corvella

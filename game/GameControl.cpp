@@ -155,10 +155,12 @@ void GameControl::ComputerMove() {
 void GameControl::endGame(const char* message) {
     playing_ = false;
     resultShown_ = true;
+    result_ = message;
     const SpokenText lastMove = announcement_;
     announcement_.clear();
-    if (view_.showMessage(message, lastMove.view())) {
-        closeResult();
+    const ResultClosing closing = view_.showMessage(message, lastMove.view());
+    if (closing != ResultClosing::Later) {
+        closeResult(closing == ResultClosing::Read);
     }
 }
 
@@ -182,13 +184,17 @@ void GameControl::announce() {
     }
 }
 
-void GameControl::closeResult() {
+void GameControl::closeResult(bool resultRead) {
     if (!resultShown_) {
         return;
     }
     const Telling telling(*this);
     resultShown_ = false;
     Ini();
+    if (!resultRead) {
+        announcement_.append(result_);
+        announcement_.append(ResultSeparator);
+    }
     announcement_.append(ResultClosedWords);
 }
 

@@ -44,8 +44,9 @@ public:
     // Clear board.
     void mnuClear_Click();
     // The result box was closed: the finished game leaves the board (Ini).
-    // Nothing happens while no result is shown.
-    void closeResult();
+    // A result that no screen reader had read is said with the board's
+    // clearing, before it. Nothing happens while no result is shown.
+    void closeResult(bool resultRead = true);
     bool resultShown() const { return resultShown_; }
 
     // Whether the item's command would run now: its item is enabled and no
@@ -109,6 +110,8 @@ private:
     SpokenText announcement_;
     std::array<bool, MenuItemCount> enabled_{};
     bool resultShown_ = false;
+    // The result shown, one of the fixed result messages.
+    std::string_view result_;
     bool playing_ = false;
 };
 

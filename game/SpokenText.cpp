@@ -66,7 +66,7 @@ std::string unavailableItemWords(MenuItem item) {
 
 std::string resultButtonName(std::string_view lastMove, std::string_view result) {
     const std::string_view parts[] = {lastMove, result, ResultButton};
-    return joined(parts, " ");
+    return joined(parts, ResultSeparator);
 }
 
 SpokenText cellName(Cell cell, std::optional<StonePicture> stone) {

@@ -58,6 +58,8 @@ inline constexpr std::string_view PointAfterWordsSeparator = "，";
 // Between the moves of one announcement, and between the cells taken back.
 inline constexpr std::string_view MoveSeparator = "，";
 inline constexpr std::string_view CellSeparator = "、";
+// Between a result and what is said with it: "黑方下在第12行第8列 您赢了! 确定".
+inline constexpr std::string_view ResultSeparator = " ";
 
 // What a screen reader hears in one breath: the words a command said, one
 // after the other, then the point that has the focus, joined by

@@ -5,6 +5,7 @@
 
 #include "AccessibleReadOnlyText.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace corvella {
@@ -23,6 +24,19 @@ public:
 
 protected:
     QString allText() const override;
+};
+
+// A label of a message box, named by its text as Qt's own label is. A
+// screen reader may read the box's message from its label: it asks for the
+// label's name at any event, but for what the label is related to only as
+// it reads the box, and that notes the result box read.
+class AccessibleMessageLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleMessageLabel(QLabel* label);
+
+    QString text(QAccessible::Text kind) const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override;
 };
 
 } // namespace corvella

@@ -72,6 +72,10 @@ QAccessibleInterface* accessibleWidget(const QString&, QObject* object) {
     if (auto* box = qobject_cast<QMessageBox*>(object)) {
         return new AccessibleMessageBox(box);
     }
+    if (auto* label = qobject_cast<QLabel*>(object);
+        label != nullptr && qobject_cast<QMessageBox*>(label->parentWidget()) != nullptr) {
+        return new AccessibleMessageLabel(label);
+    }
     if (auto* announcer = dynamic_cast<Announcer*>(object)) {
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     }

@@ -18,6 +18,7 @@
 #include "WindowGeometry.h"
 #include "WindowText.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -292,12 +293,13 @@ void BoardForm::tellUnsaid() {
 // the focus again, at the point last reached by keys; its frame shows only
 // if keys had shown it.
 // The move that ended the game is heard before the box opens over it.
-bool BoardForm::showMessage(std::string_view text, std::string_view lastMove) {
+ResultClosing BoardForm::showMessage(std::string_view text, std::string_view lastMove) {
     if (!lastMove.empty()) {
         announce(lastMove);
     }
     ResultBox box(qStringOf(text), this);
     box.exec();
+    const bool unread = QAccessible::isActive() && !box.resultRead();
     activateWindow();
     QMetaObject::invokeMethod(
         this,
@@ -306,7 +308,7 @@ bool BoardForm::showMessage(std::string_view text, std::string_view lastMove) {
             tellUnsaid();
         },
         Qt::QueuedConnection);
-    return true;
+    return unread ? ResultClosing::Unread : ResultClosing::Read;
 }
 
 } // namespace corvella

@@ -54,7 +54,7 @@ public:
     void setMenuChecked(MenuItem item, bool checked) override;
     void hideHelp() override;
     void announce(std::string_view text) override;
-    bool showMessage(std::string_view text, std::string_view lastMove) override;
+    ResultClosing showMessage(std::string_view text, std::string_view lastMove) override;
 
 protected:
     bool event(QEvent* event) override;

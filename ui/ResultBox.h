@@ -17,9 +17,18 @@ class ResultBox : public QMessageBox {
 public:
     ResultBox(const QString& text, QWidget* window);
 
+    // Whether assistive technology has asked for the result's text since
+    // the box was made: a screen reader asks as it reads the box, and keys
+    // typed ahead can close the box before it has.
+    bool resultRead() const { return resultRead_; }
+    void noteResultRead() const { resultRead_ = true; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+private:
+    mutable bool resultRead_ = false;
 };
 
 } // namespace corvella

@@ -55,8 +55,10 @@ struct ScriptBoardView : wrapper<BoardView> {
     }
     void hideHelp() override { call<void>("hideHelp"); }
     void announce(std::string_view text) override { call<void>("announce", std::string(text)); }
-    bool showMessage(std::string_view text, std::string_view lastMove) override {
-        return call<bool>("showMessage", std::string(text), std::string(lastMove));
+    // The page's box closes later, by the page's own event.
+    ResultClosing showMessage(std::string_view text, std::string_view lastMove) override {
+        call<void>("showMessage", std::string(text), std::string(lastMove));
+        return ResultClosing::Later;
     }
 };
 
@@ -260,7 +262,9 @@ EMSCRIPTEN_BINDINGS(corvella) {
         .function("Image3_Click", &GameControl::Image3_Click)
         .function("chooseMenuItem", &chooseMenuItem)
         .function("enabledItems", &GameControl::enabledItems)
-        .function("closeResult", &GameControl::closeResult)
+        // A page cannot tell whether a screen reader has read the box.
+        .function("closeResult",
+                  emscripten::optional_override([](GameControl& c) { c.closeResult(); }))
         .function("resultShown", &GameControl::resultShown)
         .function("moveCount", emscripten::optional_override(
                                    [](const GameControl& c) { return c.state().MoveCount; }));

@@ -77,7 +77,7 @@ void afterAResult(TestGame& game) {
 
 // The result box stays open until it is closed, as on the page.
 void resultBoxOpen(TestGame& game) {
-    game.view.closesAtOnce = false;
+    game.view.closing = ResultClosing::Later;
     afterAResult(game);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "SpokenText.h"
 #include "TestGame.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ using testing::TestGame;
 
 TEST(Result, StaysOverTheFinishedPositionUntilTheBoxCloses) {
     TestGame game({.human = true});
-    game.view.closesAtOnce = false;
+    game.view.closing = ResultClosing::Later;
     game.start();
     for (int cell : {0, 15, 1, 16, 2, 17, 3, 18, 4}) {
         game.click(cell);
@@ -38,7 +39,7 @@ TEST(Result, StaysOverTheFinishedPositionUntilTheBoxCloses) {
 
 TEST(Result, TheComputersFiveWaitsForTheBoxToo) {
     TestGame game;
-    game.view.closesAtOnce = false;
+    game.view.closing = ResultClosing::Later;
     game.start();
     // Side 0 plays the first empty even cell each turn, and the computer
     // goes on to its five.
@@ -59,6 +60,38 @@ TEST(Result, TheComputersFiveWaitsForTheBoxToo) {
     EXPECT_EQ(game.state().position.LineWin(Side1Weight), fiveCode(Side1Weight));
     game.control.closeResult();
     EXPECT_TRUE(game.isIdle());
+}
+
+// The words that tell the board emptied as the box closes. A box closed
+// before a screen reader had read it, by keys typed ahead, says its result
+// first, however the box closed.
+TEST(Result, AResultClosedUnreadIsSaidWithTheBoardEmptied) {
+    const std::string emptied(ResultClosedWords);
+    const struct {
+        const char* name;
+        ResultClosing closing;
+        bool read;
+        std::string said;
+    } cases[] = {
+        {"read in a modal box", ResultClosing::Read, true, emptied},
+        {"unread in a modal box", ResultClosing::Unread, false, "您赢了! " + emptied},
+        {"read in a box closed later", ResultClosing::Later, true, emptied},
+        {"unread in a box closed later", ResultClosing::Later, false, "您赢了! " + emptied},
+    };
+    for (const auto& c : cases) {
+        TestGame game({.human = true});
+        game.view.closing = c.closing;
+        game.start();
+        for (int cell : {0, 15, 1, 16, 2, 17, 3, 18, 4}) {
+            game.click(cell);
+        }
+        if (c.closing == ResultClosing::Later) {
+            game.control.closeResult(c.read);
+        }
+        ASSERT_FALSE(game.view.announcements.empty()) << c.name;
+        EXPECT_EQ(game.view.announcements.back(), c.said) << c.name;
+        EXPECT_EQ(game.stonesOnBoard(), 0) << c.name;
+    }
 }
 
 // Closing when no box is open changes nothing: not during a game, not after

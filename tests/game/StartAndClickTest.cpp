@@ -115,7 +115,7 @@ TEST(CellClick, WithNoGameRunningChangesNothing) {
         EXPECT_EQ(game.view.pictures, viewBefore);
     };
     TestGame game({.human = true});
-    game.view.closesAtOnce = false;
+    game.view.closing = ResultClosing::Later;
     refused(game, 112);
 
     game.start();

@@ -16,6 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from GameFacts import BOARD, MOVE, RESULT_CLOSED, RESULTS  # noqa: E402
+from XKeys import type_fast  # noqa: E402
 STONE_WORDS = {None: '空', 'you': '黑子', 'computer': '白子'}
 DIRECTIONS = (((0, 1), (1, 0), (1, 1), (1, -1)))
 
@@ -206,7 +207,7 @@ class OrcaGame:
     # said twice.
     SCENES = ('help_at_start_up', 'read_the_menus', 'across_the_menus', 'settings_confirmed', 'start_a_game',
               'a_game_to_its_result', 'help_from_the_menu', 'escape_while_reading', 'settings_after_a_result',
-              'two_players', 'quiet_keys')
+              'keys_typed_fast', 'two_players', 'quiet_keys', 'a_result_typed_ahead')
 
     def play(self, test):
         for scene in self.SCENES:
@@ -398,6 +399,66 @@ class OrcaGame:
             self.arrow('Up', (-1, 0))
         self.step('Up')
         self.hear_the_point_again('Up at the top edge')
+
+    def keys_typed_fast(self, test):
+        """Space, Up, Space, Up typed 60 ms apart in a game against the
+        computer, faster than the reader can say what each did: each move
+        with the computer's reply, and each point reached, is still said,
+        in turn."""
+        self.board.clear()
+        self.started = False
+        self.choose('alt+g', 'e', '清盘', 'the board cleared')
+        self.choose('alt+o', 'f', re.escape('先手，已选中'), 'the first hand chosen')
+        self.started = True
+        self.choose('alt+g', 's', '开始', 'a game against the computer started')
+        self.move_to(7 * BOARD + 7)
+        self.said_nothing_twice()
+        self.orca.set_mark()
+        type_fast(('space', 'Up', 'space', 'Up'))
+        first, above = self.focus, self.focus - BOARD
+        reply = re.compile(re.escape(f'您下在{self.place(first)}，电脑下在') + r'第(\d+)行第(\d+)列')
+
+        def told_in_turn():
+            text = ' '.join(self.spoken_since_step())
+            move = reply.search(text)
+            if move is None:
+                return None
+            taken = (int(move[1]) - 1) * BOARD + int(move[2]) - 1
+            board = {**self.board, first: 'you', taken: 'computer'}
+            second = (re.escape(f'您下在{self.place(above)}，电脑下在') + r'第\d+行第\d+列' if above not in board
+                      else re.escape(f'{self.place(above)} {STONE_WORDS[board[above]]}'))
+            rest = [re.escape(f'{self.place(above)} {STONE_WORDS[board.get(above)]}'), second,
+                    re.escape(self.place(above - BOARD))]
+            return re.search('.*'.join(rest), text[move.end():])
+
+        self.orca.wait(told_in_turn, 'both moves, their replies and both points, in turn', pump=self.pump)
+        self.focus = above - BOARD
+        # Each key typed twice is echoed twice, and Space on the reply's
+        # stone says the point again, as it should.
+        self.orca.set_mark()
+
+    def a_result_typed_ahead(self, test):
+        """The stone that makes five and Space on the result box's button
+        typed 60 ms apart: the result is heard all the same, before the
+        board's clearing."""
+        self.board.clear()
+        self.started = False
+        self.choose('alt+g', 'e', '清盘', 'the board cleared')
+        self.started = True
+        self.choose('alt+g', 's', '开始', 'a two-player game started')
+        four, others = [7 * BOARD + column for column in range(4)], [9 * BOARD + column for column in range(4)]
+        self.press_points([cell for pair in zip(four, others) for cell in pair])
+        self.board.update({**dict.fromkeys(four, 'you'), **dict.fromkeys(others, 'computer')})
+        self.orca.set_mark()
+        self.move_to(7 * BOARD + 4)
+        self.said_nothing_twice()
+        self.orca.set_mark()
+        type_fast(('space', 'space'))
+        self.board.clear()
+        self.started = False
+        self.hear_in_turn(re.escape('您赢了!') + '.*' + re.escape(RESULT_CLOSED), 'the result, then the board emptied')
+        # Each key typed twice is echoed twice.
+        self.orca.set_mark()
 
     # Two players' stones in an order that never makes five: black and
     # white in pairs along each row, the pairs two columns on from the row

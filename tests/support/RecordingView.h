@@ -19,8 +19,8 @@ namespace corvella::testing {
 // A BoardView that remembers everything it was told: each cell's picture and
 // enabled flag, each menu item's enabled and checked state, the help page and
 // the messages in order. It starts as the window does before Ini, its menus
-// as designed, and closes every message at once (after calling onMessage, if
-// set) unless told not to.
+// as designed, and closes every message at once, read (after calling
+// onMessage, if set), unless told otherwise.
 class RecordingView : public BoardView {
 public:
     std::array<std::optional<StonePicture>, CellCount> pictures{};
@@ -38,9 +38,10 @@ public:
     // Every check mark set or cleared, in order: "+mnuAfter", "-mnuFirst" ...
     std::vector<std::string> checkLog;
     std::function<void(const std::string&)> onMessage;
-    // False: a message box stays open, as on a page that cannot block, until
-    // the test closes it through GameControl::closeResult.
-    bool closesAtOnce = true;
+    // How each message box closes: Later keeps it open, as on a page that
+    // cannot block, until the test closes it through
+    // GameControl::closeResult.
+    ResultClosing closing = ResultClosing::Read;
 
     RecordingView() {
         cellEnabled.fill(true);
@@ -66,13 +67,13 @@ public:
     }
     void hideHelp() override { helpVisible = false; }
     void announce(std::string_view text) override { announcements.emplace_back(text); }
-    bool showMessage(std::string_view text, std::string_view lastMove) override {
+    ResultClosing showMessage(std::string_view text, std::string_view lastMove) override {
         messages.emplace_back(text);
         lastMoves.emplace_back(lastMove);
         if (onMessage) {
             onMessage(messages.back());
         }
-        return closesAtOnce;
+        return closing;
     }
 
     bool anyCellEnabled() const {

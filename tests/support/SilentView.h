@@ -37,7 +37,9 @@ public:
     }
     void hideHelp() override {}
     void announce(std::string_view) override {}
-    bool showMessage(std::string_view, std::string_view) override { return true; }
+    ResultClosing showMessage(std::string_view, std::string_view) override {
+        return ResultClosing::Read;
+    }
 };
 
 } // namespace corvella::testing

@@ -24,3 +24,18 @@ def press(key):
 def type_keys(*keys):
     for key in keys:
         press(key)
+
+
+def type_fast(keys, gap=0.06):
+    """Types the keys `gap` seconds apart, in one go, as a player types who
+    does not wait to hear what each key did."""
+    command = ['xdotool']
+    for key in keys:
+        *modifiers, last = key.split('+')
+        for modifier in modifiers:
+            command += ['keydown', modifier]
+        command += ['key', last]
+        for modifier in reversed(modifiers):
+            command += ['keyup', modifier]
+        command += ['sleep', str(gap)]
+    subprocess.run(command, check=True, timeout=60)

@@ -4,17 +4,21 @@
 #include "CellWidget.h"
 #include "HelpPage.h"
 #include "HelpText.h"
+#include "SpokenText.h"
 #include "WindowGeometry.h"
 #include "WindowTest.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace corvella {
@@ -169,6 +173,52 @@ TEST_F(AccessibleWidgets, EachAnnouncementIsSentAsTheAnnouncersShowEvent) {
     // goes back to the board, whose point a screen reader says itself.
     EXPECT_EQ(shownNotifications[3], QStringLiteral("帮助已隐藏"));
     EXPECT_EQ(shownNotifications[4], QStringLiteral("清盘"));
+}
+
+// The words that tell the board emptied as the result box closes say the
+// result first when no screen reader had read the box: keys typed ahead
+// closed it before one could. A reader asks for the label's name at any
+// event, but reads the message from the box's own text, or from a label it
+// finds related to nothing.
+TEST_F(AccessibleWidgets, AResultBoxClosedUnreadHasItsResultSaidWithTheBoardEmptied) {
+    const RecordedAccessibilityEvents recorded;
+    const QString emptied = QString::fromUtf8(ResultClosedWords);
+    const auto byName = [](QMessageBox& box) {
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            accessible(label)->text(QAccessible::Name);
+        }
+    };
+    const auto byLabel = [](QMessageBox& box) {
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            accessible(label)->relations();
+        }
+    };
+    const auto byText = [](QMessageBox& box) {
+        QAccessibleTextInterface* text = accessible(&box)->textInterface();
+        ASSERT_NE(text, nullptr);
+        text->text(0, text->characterCount());
+    };
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> read;
+        QString said;
+    } cases[] = {
+        {"unread", [](QMessageBox&) {}, QStringLiteral("您赢了! ") + emptied},
+        {"its label only named", byName, QStringLiteral("您赢了! ") + emptied},
+        {"read by its label", byLabel, emptied},
+        {"read by its own text", byText, emptied},
+    };
+    const auto blackWins = {110, 125, 111, 126, 112, 127, 113, 128, 114};
+    for (const auto& c : cases) {
+        driver.choose(MenuItem::mnuClear);
+        driver.choose(MenuItem::mnuHuman);
+        driver.choose(MenuItem::mnuStart);
+        ASSERT_TRUE(driver.clickCellsLookingAtTheResult(blackWins, c.read)) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !shownNotifications.empty() && shownNotifications.back() == c.said; },
+            30000))
+            << c.name << ": " << shownNotifications.back().toStdString();
+    }
 }
 
 // The help page's name is its words as they are said, so that a screen

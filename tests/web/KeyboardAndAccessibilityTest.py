@@ -21,6 +21,18 @@ def heard(text):
     return text.replace('\u200b', '')
 
 
+# What the page tells of a command: the live region's words, or those on
+# the point that has the focus, as its description where the focus stayed,
+# or before its own name (which holds no "，") where a click brought it.
+TOLD = """const point = document.activeElement;
+    const region = document.getElementById('announcement').textContent;
+    if (point.hasAttribute('aria-description') || region) {
+        return point.getAttribute('aria-description') ?? region;
+    }
+    const name = point.getAttribute('role') === 'gridcell' ? point.getAttribute('aria-label') : '';
+    return name.slice(0, Math.max(name.lastIndexOf('，'), 0));"""
+
+
 class Keyboard(PageCase):
     def test_every_menu_opens_with_alt_and_its_letter(self):
         page = self.page
@@ -147,7 +159,7 @@ class Keyboard(PageCase):
 
     def test_disabled_items_cannot_be_chosen_by_key(self):
         page = self.page
-        said = "return document.getElementById('announcement').textContent"
+        said = TOLD
         page.alt('m')
         page.keys('b')
         self.assertEqual(page.open_menu(), 'mnuMovement')
@@ -242,7 +254,7 @@ class KeyboardOnly(PageCase):
         self.assertFalse(page.script(focus_ring))
 
     def announcement(self):
-        return heard(self.page.script("return document.getElementById('announcement').textContent"))
+        return heard(self.page.script(TOLD))
 
     def assertSaidEachTime(self, key, words):
         """The key pressed twice says the words twice, the second time not
@@ -251,7 +263,7 @@ class KeyboardOnly(PageCase):
         said = []
         for _ in range(2):
             self.page.keys(key)
-            said.append(self.page.script("return document.getElementById('announcement').textContent"))
+            said.append(self.page.script(TOLD))
         self.assertEqual([heard(text) for text in said], [words, words], repr(key))
         self.assertNotEqual(said[0], said[1], repr(key))
 
@@ -400,7 +412,7 @@ class Announcements(PageCase):
     result box gives it to the board as a whole, named with the point."""
 
     def announcement(self):
-        return heard(self.page.script("return document.getElementById('announcement').textContent"))
+        return heard(self.page.script(TOLD))
 
     def said_with_the_point(self):
         """What the point that has the focus is read as: a command's words
@@ -467,15 +479,16 @@ class Announcements(PageCase):
             self.assertEqual(self.said_with_the_point(), f'恢复，白方下在第8行第9列，{point}')
         page.alt('g')
         self.assertEqual(page.accessible('.cell[data-cell="113"]'), ('gridcell', point))
-        # Each text is a new line, so the same words said again are heard
-        # again; what was said stays only until the next key or press, which
-        # takes it away whether or not it says anything itself.
+        # Each text is new, so the same words said again are heard again;
+        # what was said stays only until the next key or press, which takes
+        # it away whether or not it says anything itself.
         page.keys(Keys.ESCAPE, Keys.ESCAPE)
         page.click_cell(114)
         self.assertEqual(self.announcement(), '黑方下在第8行第10列')
-        self.assertEqual(page.script("return document.querySelectorAll('#announcement > p').length"), 1)
+        self.assertLessEqual(page.script("return document.querySelectorAll('#announcement > p').length"), 1)
         page.press('#mnuGame', 2)
         self.assertEqual(self.announcement(), '')
+        self.assertEqual(page.script("return document.querySelectorAll('[aria-description]').length"), 0)
 
 
 class AccessibleNames(PageCase):
@@ -545,8 +558,10 @@ class Accessibility(PageCase):
 
 class Audit(PageCase):
     """axe-core's checks on the start page, an open menu, a game and the open
-    result box. The one finding allowed is the contrast of the window's own
-    colours: the help page's green on its ground and the menu highlight."""
+    result box. The findings allowed are the contrast of the window's own
+    colours, the help page's green on its ground and the menu highlight,
+    and, in Firefox, the live region's mark for the notify channel, which
+    only Firefox hands on and Orca reads at once."""
     AXE = Path(__file__).resolve().parent / 'node_modules' / 'axe-core' / 'axe.min.js'
     # Where the contrast finding is allowed, and the ratio measured there.
     ALLOWED_CONTRAST = {'.help-line': 2.84, '.menu-title': 3.68, '.menu-item': 3.68}
@@ -561,6 +576,11 @@ class Audit(PageCase):
 
     def assertOnlyAllowedFindings(self, state):
         for rule, nodes in self.findings():
+            if rule == 'aria-valid-attr' and self.page.engine == 'firefox':
+                self.assertEqual([(target, html.split('>')[0]) for target, _, html in nodes],
+                                 [('#announcement', '<div id="announcement" class="visually-hidden" role="status" '
+                                   'aria-live="polite" aria-atomic="true" aria-channel="notify"')], state)
+                continue
             self.assertEqual(rule, 'color-contrast', f'{state}: {rule} at {nodes}')
             for target, ratio, html in nodes:
                 allowed = [r for selector, r in self.ALLOWED_CONTRAST.items()

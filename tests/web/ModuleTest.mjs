@@ -72,7 +72,6 @@ function recordingView() {
         showMessage(text, lastMove) {
             state.messages.push(text);
             state.lastMoves.push(lastMove);
-            return false;
         },
     });
     return { view, state };

@@ -1,27 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Tells screen readers what a command did, through the page's live region,
-// without moving the focus. Each text is a new line, so that the same words
-// said again are heard again, and it stays only until the user's next key
-// or press: a screen reader that reads the page again finds nothing there
-// that it has already said.
+// Tells screen readers what a command did without moving the focus: on the
+// point that has the focus (Board.describeFocused), or else through the
+// page's live region. Each text is new, so that the same words said again
+// are heard again, and it stays only until the user's next key or press: a
+// screen reader that reads the page again finds nothing there that it has
+// already said.
 export class Announcer {
     // `sentence(words, point)` joins what was said and the point into one
-    // line, as the window does. `onPoint(words)`, where given, also puts
-    // the words on the point that has the focus (Board.sayOnPoint), for a
-    // browser whose points a screen reader takes for selectable: words said
-    // where the focus stays, as after a move. Words held while the focus
-    // moved are read with the focus's arrival, from the region.
-    constructor(region, sentence, onPoint = null) {
+    // line, as the window does. `point` tells words where the focus stays
+    // on a point: `describe(words)`, false if the region is to tell them
+    // (as when no point has the focus), and `clear(input)`.
+    // Words held while the focus moved are read with the focus's arrival,
+    // from the region.
+    constructor(region, sentence, point) {
         this.region = region;
         this.sentence = sentence;
-        this.onPoint = onPoint;
+        this.point = point;
         this.held = null;
         this.last = '';
         // In the capture phase, before the key or press says anything new.
         for (const type of ['keydown', 'pointerdown']) {
-            document.addEventListener(type, () => this.clear(), true);
+            document.addEventListener(type, () => this.clear(type), true);
         }
     }
 
@@ -33,20 +34,26 @@ export class Announcer {
         // Orca drops words that repeat the last it had from the region, so
         // the same words again in a row end in a zero-width space, heard as
         // nothing, every other time.
-        const line = document.createElement('p');
-        line.textContent = text === this.last ? `${text}\u200b` : text;
-        this.last = line.textContent;
-        this.region.replaceChildren(line);
-        if (onPoint) {
-            this.onPoint?.(line.textContent);
+        const words = text === this.last ? `${text}\u200b` : text;
+        this.last = words;
+        if (onPoint && this.point.describe(words)) {
+            this.region.replaceChildren();
+            return;
         }
+        if (!onPoint) {
+            this.point.clear();
+        }
+        const line = document.createElement('p');
+        line.textContent = words;
+        this.region.replaceChildren(line);
     }
 
-    // Nothing is left to be read again: after the next key or press, and
-    // as the page goes inert under the result box, which reads the move
-    // that ended the game itself.
-    clear() {
+    // Nothing is left to be read again: after the next key or press
+    // (`input`, its event's type), and as the page goes inert under the
+    // result box, which reads the move that ended the game itself.
+    clear(input = '') {
         this.region.replaceChildren();
+        this.point.clear(input);
     }
 
     // What is said between hold() and release() waits: while the page comes

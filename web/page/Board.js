@@ -29,6 +29,9 @@ export class Board {
         this.click = click;
         this.cells = [];
         this.ownNames = new Map();
+        this.described = null;
+        this.arrived = null;
+        this.arrivedInThisTask = false;
         this.enabled = new Array(boardSize * boardSize).fill(false);
         this.stone = new Array(boardSize * boardSize).fill(false);
         const model = document.createElement('div');
@@ -56,7 +59,14 @@ export class Board {
         element.addEventListener('click', (event) => this.press(this.cells.indexOf(event.target)));
         this.current = corvella.firstTabStop;
         this.cells[this.current].tabIndex = 0;
-        element.addEventListener('focusin', (event) => this.moveTo(this.cells.indexOf(event.target)));
+        element.addEventListener('focusin', (event) => {
+            this.moveTo(this.cells.indexOf(event.target));
+            this.arrived = event.target;
+            this.arrivedInThisTask = true;
+            setTimeout(() => {
+                this.arrivedInThisTask = false;
+            });
+        });
         // The board as a whole keeps the focus only when it enters so; given
         // the focus back otherwise, as the menus close, it hands it to its
         // point. Tab still stops at the point.
@@ -129,13 +139,11 @@ export class Board {
     }
 
     // Words put in `cell`'s name before its own (place and stone) until the
-    // focus leaves it or its own name changes. Firefox makes the points
-    // selectable, and Orca 48 drops what a page's live region says while a
-    // selectable object has the focus, but reads the focus again as its
-    // name changes; Orca 43 reads the live region and not the name. Words
-    // that are the point itself (a key refused on it) stand alone, the
-    // same name again ending in a zero-width space, heard as nothing, so
-    // that it is a change.
+    // focus leaves it or its own name changes, read as the focus arrives,
+    // or as the name changes where a screen reader reads that. Words that
+    // are the point itself (a key refused on it) stand alone, the same name
+    // again ending in a zero-width space, heard as nothing, so that it is a
+    // change.
     sayOnPoint(cell, words) {
         const element = this.cells[cell];
         if (!this.ownNames.has(element)) {
@@ -155,6 +163,47 @@ export class Board {
             element.setAttribute('aria-label', this.ownNames.get(element));
             this.ownNames.delete(element);
         }
+    }
+
+    // Words told on the point that has the focus, as after a move. Where
+    // the focus stays, they are the point's description until the next key
+    // or press, or until the focus leaves it: a screen reader says a change
+    // to its focus's description at once, where what a live region says it
+    // reads only after a pause, and a key in that pause takes it away
+    // unsaid. A point the focus has just reached, by a click, has them in
+    // its name instead, read with its arrival: a description there would
+    // be read with the arrival and again as it changed. False when no
+    // point has the focus.
+    describeFocused(words) {
+        const element = this.cells.find((cell) => cell === document.activeElement);
+        if (element === undefined) {
+            return false;
+        }
+        this.removeDescription();
+        if (element === this.arrived) {
+            this.sayOnPoint(this.cells.indexOf(element), words);
+            return true;
+        }
+        element.setAttribute('aria-description', words);
+        this.described = element;
+        element.addEventListener('blur', () => this.removeDescription(), { once: true });
+        return true;
+    }
+
+    // What a key or press (`input`, its event's type) takes away before it
+    // says anything itself: the words described, and an earlier arrival of
+    // the focus. A click from assistive technology gives the focus before
+    // its press, in the same task; a mouse's press comes before the focus.
+    clearWords(input) {
+        this.removeDescription();
+        if (input !== 'pointerdown' || !this.arrivedInThisTask) {
+            this.arrived = null;
+        }
+    }
+
+    removeDescription() {
+        this.described?.removeAttribute('aria-description');
+        this.described = null;
     }
 
     // The name of the cell the board's focus is at, as it is read.

@@ -57,16 +57,33 @@ async function startGame(corvella) {
     const client = document.getElementById('client');
     const geometry = corvella.windowGeometry();
     let control = null;
-    // Firefox, alone of the engines, tells a screen reader that the points
-    // are selectable (see Board.sayOnPoint).
-    const selectablePoints = navigator.userAgent.includes('Firefox/');
-    const announcer = new Announcer(document.getElementById('announcement'),
-        (words, point) => corvella.sentence(words, point), selectablePoints ? (words) => {
-            const cell = board.cells.indexOf(document.activeElement);
+    let board = null;
+    // Firefox tells no change of a point's description, and it makes the
+    // points selectable: Orca 48 drops what a live region says while a
+    // selectable object has the focus, but reads the focus again as its
+    // name changes, where Orca 43 reads the region and not the name. There
+    // the words go in the point's name and in the region, marked for the
+    // notify channel, which Firefox hands on and Orca reads at once rather
+    // than after the pause in which a next key takes it away.
+    const namedPoints = navigator.userAgent.includes('Firefox/');
+    const region = document.getElementById('announcement');
+    const announcer = new Announcer(region, (words, point) => corvella.sentence(words, point), {
+        describe: (words) => {
+            if (!namedPoints) {
+                return board?.describeFocused(words) ?? false;
+            }
+            const cell = board?.cells.indexOf(document.activeElement) ?? -1;
             if (cell >= 0) {
                 board.sayOnPoint(cell, words);
+                region.setAttribute('aria-channel', 'notify');
             }
-        } : null);
+            return false;
+        },
+        clear: (input) => {
+            board?.clearWords(input);
+            region.removeAttribute('aria-channel');
+        },
+    });
     // The board takes the focus as the help page goes, as in the window:
     // the board as a whole, named with its point, when the focus comes from
     // elsewhere, as at start-up; or the point that kept it, said with the
@@ -84,7 +101,7 @@ async function startGame(corvella) {
     await nextTask();
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
-    const board = new Board(cells, corvella, (cell) => control.Image3_Click(cell));
+    board = new Board(cells, corvella, (cell) => control.Image3_Click(cell));
     await nextTask();
     // A command leaves the focus on the board, where the keys play, unless
     // the help page covers it: the menus give it back where it was, and
@@ -128,7 +145,6 @@ async function startGame(corvella) {
         showMessage: (text, lastMove) => {
             announcer.clear();
             result.show(text, client, lastMove);
-            return false;
         },
     });
     // The style sheet keeps the window in the middle of the page; the result
