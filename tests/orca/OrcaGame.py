@@ -401,14 +401,20 @@ class OrcaGame:
         self.hear_the_point_again('Up at the top edge')
 
     def keys_typed_fast(self, test):
-        """Space, Up, Space, Up typed 60 ms apart in a game against the
-        computer, faster than the reader can say what each did: each move
-        with the computer's reply, and each point reached, is still said,
-        in turn."""
+        """Keys typed 60 ms apart, faster than the reader can say what each
+        did, each key's words still said, in turn: the two hands chosen one
+        after the other by the menu's keys; then Space, Up, Space, Up in a
+        game against the computer, each move with the computer's reply, and
+        each point reached."""
         self.board.clear()
         self.started = False
         self.choose('alt+g', 'e', '清盘', 'the board cleared')
-        self.choose('alt+o', 'f', re.escape('先手，已选中'), 'the first hand chosen')
+        self.said_nothing_twice()
+        self.orca.set_mark()
+        type_fast(('alt+o', 'a', 'alt+o', 'f'))
+        self.hear_in_turn(re.escape('后手，已选中') + '.*' + re.escape('先手，已选中'), 'both hands chosen, in turn')
+        # Each key typed twice is echoed twice.
+        self.orca.set_mark()
         self.started = True
         self.choose('alt+g', 's', '开始', 'a game against the computer started')
         self.move_to(7 * BOARD + 7)
