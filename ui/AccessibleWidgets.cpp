@@ -76,8 +76,8 @@ QAccessibleInterface* accessibleWidget(const QString&, QObject* object) {
         label != nullptr && qobject_cast<QMessageBox*>(label->parentWidget()) != nullptr) {
         return new AccessibleMessageLabel(label);
     }
-    if (auto* announcer = dynamic_cast<Announcer*>(object)) {
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (auto* widget = qobject_cast<QWidget*>(object); Announcer::isVoice(widget)) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     return nullptr;
 }

@@ -11,12 +11,27 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
+    for (QWidget*& voice : voices_) {
+        voice = new QWidget(this);
+        voice->setFocusPolicy(Qt::NoFocus);
+        voice->setGeometry(0, 0, 0, 0);
+    }
 }
 
 void Announcer::announce(const QString& text) {
-    setAccessibleName(text);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    last_ = (last_ + 1) % voices_.size();
+    QWidget* voice = voices_[last_];
+    voice->setAccessibleName(text);
+    QAccessibleEvent shown(voice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+QString Announcer::lastText() const {
+    return voices_[last_]->accessibleName();
+}
+
+bool Announcer::isVoice(const QWidget* widget) {
+    return widget != nullptr && dynamic_cast<const Announcer*>(widget->parentWidget()) != nullptr;
 }
 
 } // namespace corvella

@@ -5,17 +5,33 @@
 
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
+
 namespace corvella {
 
 // Tells assistive technology what happened on the board without moving the
-// focus. Qt 6.4 has no announcement event, so this is an empty, never drawn
-// notification object: each text becomes its name and it is shown afresh,
-// which screen readers present as they present a desktop notification.
+// focus. Qt 6.4 has no announcement event, so each text becomes the name of
+// an empty, never drawn notification object that is shown afresh, which
+// screen readers present as they present a desktop notification. The texts
+// go to a few such objects in turn: a screen reader that is behind reads an
+// object's name only as it comes to its event, and Orca 48 drops an older
+// event of an object for a newer one, so texts told in quick succession
+// each keep an object of their own.
 class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
     void announce(const QString& text);
+    // The last text told, empty before the first.
+    QString lastText() const;
+
+    // Whether `widget` is one of an announcer's notification objects.
+    static bool isVoice(const QWidget* widget);
+
+private:
+    std::array<QWidget*, 4> voices_{};
+    std::size_t last_ = 0;
 };
 
 } // namespace corvella

@@ -243,13 +243,15 @@ void BoardForm::moveFocus(Cell point) {
 
 // The board is the window's one tab stop: Tab leaves the focus where it is,
 // and a screen reader, which hears of no focus change, would say nothing.
-// The point that keeps the focus is said instead.
+// The point that keeps the focus is said instead, and the key is taken:
+// passed on, it would come here again from each widget up to the window.
 bool BoardForm::focusNextPrevChild(bool next) {
     CellWidget* stop = boardTabStop();
     const bool onTheBoard = stop->hasFocus();
     const bool handled = QMainWindow::focusNextPrevChild(next);
     if (onTheBoard && stop->hasFocus()) {
         announcer_->announce(stop->accessibleName());
+        return true;
     }
     return handled;
 }

@@ -456,6 +456,7 @@ class OrcaGame:
         self.press_points([cell for pair in zip(four, others) for cell in pair])
         self.board.update({**dict.fromkeys(four, 'you'), **dict.fromkeys(others, 'computer')})
         self.orca.set_mark()
+        self.calm_after_the_stones()
         self.move_to(7 * BOARD + 4)
         self.said_nothing_twice()
         self.orca.set_mark()
@@ -515,10 +516,13 @@ class OrcaGame:
 
     def calm_after_the_stones(self):
         """Waits until the reader has caught up with the stones placed: a
-        focus that moves is heard only once it has worked through them."""
+        focus that moves is heard only once it has worked through them.
+        What it said of them meanwhile is not checked."""
         row, column = divmod(self.focus, BOARD)
-        key, step = ('Up', (-1, 0)) if row > 0 else ('Down', (1, 0))
-        self.arrow(key, step)
+        self.focus += -BOARD if row > 0 else BOARD
+        self.keys('Up' if row > 0 else 'Down')
+        self.hear_point(self.focus, 'the point reached once the reader has caught up')
+        self.orca.set_mark()
 
     def hear_the_point_again(self, what):
         said = self.point_name(self.focus)

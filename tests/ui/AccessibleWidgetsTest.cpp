@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -102,22 +103,34 @@ TEST_F(AccessibleWidgets, MenuItemsAreReadWithTheirChecksAndStates) {
     EXPECT_TRUE(accessible(form.menuItem(MenuItem::mnuAfter))->state().checked);
 }
 
-TEST_F(AccessibleWidgets, TheAnnouncerIsANotificationNamedByTheLastAnnouncement) {
+// Each announcement is an empty notification named by its words, never
+// focused. Words told one after the other each keep a notification of their
+// own, for a screen reader that comes to them late.
+TEST_F(AccessibleWidgets, EachAnnouncementIsANotificationNamedByItsWords) {
     form.menuItem(MenuItem::mnuStart)->trigger();
     driver.clickCell(112);
     QAccessibleInterface* board = accessible(form.boardArea());
     EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("棋盘"));
-    QAccessibleInterface* announcer = nullptr;
-    for (int i = 0; i < board->childCount(); ++i) {
-        if (board->child(i)->role() == QAccessible::Notification) {
-            announcer = board->child(i);
+    std::vector<QAccessibleInterface*> notifications;
+    std::vector<QAccessibleInterface*> within{board};
+    while (!within.empty()) {
+        QAccessibleInterface* parent = within.back();
+        within.pop_back();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            (child->role() == QAccessible::Notification ? notifications : within).push_back(child);
         }
     }
-    ASSERT_NE(announcer, nullptr);
-    EXPECT_TRUE(announcer->text(QAccessible::Name)
-                    .startsWith(QStringLiteral("您下在第8行第8列，电脑下在第")));
-    EXPECT_TRUE(announcer->rect().isEmpty());
-    EXPECT_FALSE(announcer->state().focusable);
+    QStringList names;
+    for (QAccessibleInterface* notification : notifications) {
+        names << notification->text(QAccessible::Name);
+        EXPECT_TRUE(notification->rect().isEmpty());
+        EXPECT_FALSE(notification->state().focusable);
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("开始"))) << names.join(' ').toStdString();
+    EXPECT_EQ(
+        names.filter(QRegularExpression(QStringLiteral("^您下在第8行第8列，电脑下在第"))).size(), 1)
+        << names.join(' ').toStdString();
 }
 
 // What Qt's accessibility sends on: each announcement as a show event of
@@ -254,6 +267,13 @@ TEST_F(AccessibleWidgets, AKeyRefusedOnTheBoardSaysThePoint) {
     QTest::keyClick(form.cell(7), Qt::Key_Return);
     EXPECT_EQ(shownNotifications, std::vector<QString>(3, QStringLiteral("第1行第8列 黑子")));
     EXPECT_EQ(form.game().state().MoveCount, 1);
+    // Tab, which finds no other stop in the window, says the point once.
+    QWidget* stop = QApplication::focusWidget();
+    ASSERT_NE(dynamic_cast<CellWidget*>(stop), nullptr);
+    shownNotifications.clear();
+    QTest::keyClick(stop, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), stop);
+    EXPECT_EQ(shownNotifications, std::vector<QString>(1, stop->accessibleName()));
 }
 
 // The cells whose name or state the window told assistive technology of,

@@ -5,6 +5,7 @@
 // key in every menu, from each item and from the title, is played through
 // Qt's own menus and what it did is compared with what the rules say it
 // does. A rule changed without the window following it fails here.
+#include "Announcer.h"
 #include "FixedRandom.h"
 #include "KeyRules.h"
 #include "MenuCaption.h"
@@ -189,9 +190,10 @@ TEST_F(MenuKeys, FollowTheKeyRules) {
                     // says nothing of the window's while a menu is open.
                     auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                     ASSERT_NE(open, nullptr);
-                    const auto* announcer = open->findChild<QWidget*>(QStringLiteral("announcer"));
+                    const auto* announcer = dynamic_cast<const Announcer*>(
+                        open->findChild<QWidget*>(QStringLiteral("announcer")));
                     ASSERT_NE(announcer, nullptr);
-                    EXPECT_EQ(announcer->accessibleName(),
+                    EXPECT_EQ(announcer->lastText(),
                               QString::fromStdString(unavailableItemWords(rule.command)));
                     break;
                 }
