@@ -402,17 +402,20 @@ class OrcaGame:
 
     def keys_typed_fast(self, test):
         """Keys typed 60 ms apart, faster than the reader can say what each
-        did, each key's words still said, in turn: the two hands chosen one
-        after the other by the menu's keys; then Space, Up, Space, Up in a
-        game against the computer, each move with the computer's reply, and
-        each point reached."""
+        did. The two hands chosen one after the other by the menu's keys:
+        the choice that holds is said. A page tells a command with the point
+        that takes the focus back, and a reader that is behind passes over a
+        focus that a newer one follows, here the menu opened again; the
+        later choice of the same setting tells what the earlier one did.
+        Then Space, Up, Space, Up in a game against the computer: each move
+        with the computer's reply, and each point reached, in turn."""
         self.board.clear()
         self.started = False
         self.choose('alt+g', 'e', '清盘', 'the board cleared')
         self.said_nothing_twice()
         self.orca.set_mark()
         type_fast(('alt+o', 'a', 'alt+o', 'f'))
-        self.hear_in_turn(re.escape('后手，已选中') + '.*' + re.escape('先手，已选中'), 'both hands chosen, in turn')
+        self.hear(re.escape('先手，已选中'), 'the first hand chosen last, after the second')
         # Each key typed twice is echoed twice.
         self.orca.set_mark()
         self.started = True
