@@ -40,6 +40,12 @@ class OrcaGame:
     POINT_ENTERED = None
     # How the reader names a menu as it opens, with the item it opens on.
     MENU_NAMED = '{title} menu.* {item}'
+    # Whether the keys of menu commands are typed 60 ms apart too. A page
+    # tells a command with the point that takes the focus back, and a
+    # reader that is behind passes over that focus when the next menu's
+    # follows: beside two other test runs Orca 43 left the first of two
+    # choices unsaid in Chromium and Firefox, and once in Firefox both.
+    MENU_KEYS_TYPED_FAST = True
     # The order in which the reader says the move that ended the game, the
     # result and the result box's button.
     RESULT_ORDER = ('move', 'result', 'button')
@@ -402,22 +408,22 @@ class OrcaGame:
 
     def keys_typed_fast(self, test):
         """Keys typed 60 ms apart, faster than the reader can say what each
-        did. The two hands chosen one after the other by the menu's keys:
-        the choice that holds is said. A page tells a command with the point
-        that takes the focus back, and a reader that is behind passes over a
-        focus that a newer one follows, here the menu opened again; the
-        later choice of the same setting tells what the earlier one did.
-        Then Space, Up, Space, Up in a game against the computer: each move
-        with the computer's reply, and each point reached, in turn."""
+        did, each key's words still said, in turn: where the menus' keys are
+        typed so (MENU_KEYS_TYPED_FAST), the two hands chosen one after the
+        other; then Space, Up, Space, Up in a game against the computer,
+        each move with the computer's reply, and each point reached."""
         self.board.clear()
         self.started = False
         self.choose('alt+g', 'e', '清盘', 'the board cleared')
-        self.said_nothing_twice()
-        self.orca.set_mark()
-        type_fast(('alt+o', 'a', 'alt+o', 'f'))
-        self.hear(re.escape('先手，已选中'), 'the first hand chosen last, after the second')
-        # Each key typed twice is echoed twice.
-        self.orca.set_mark()
+        if self.MENU_KEYS_TYPED_FAST:
+            self.said_nothing_twice()
+            self.orca.set_mark()
+            type_fast(('alt+o', 'a', 'alt+o', 'f'))
+            self.hear_in_turn(re.escape('后手，已选中') + '.*' + re.escape('先手，已选中'), 'both hands chosen, in turn')
+            # Each key typed twice is echoed twice.
+            self.orca.set_mark()
+        else:
+            self.choose('alt+o', 'f', re.escape('先手，已选中'), 'the first hand chosen')
         self.started = True
         self.choose('alt+g', 's', '开始', 'a game against the computer started')
         self.move_to(7 * BOARD + 7)
@@ -436,8 +442,9 @@ class OrcaGame:
             board = {**self.board, first: 'you', taken: 'computer'}
             second = (re.escape(f'您下在{self.place(above)}，电脑下在') + r'第\d+行第\d+列' if above not in board
                       else re.escape(f'{self.place(above)} {STONE_WORDS[board[above]]}'))
-            rest = [re.escape(f'{self.place(above)} {STONE_WORDS[board.get(above)]}'), second,
-                    re.escape(self.place(above - BOARD))]
+            # A reader that is behind reads the point Up reached only once
+            # Space has put the stone on it.
+            rest = [re.escape(self.place(above)) + ' (空|黑子|白子)', second, re.escape(self.place(above - BOARD))]
             return re.search('.*'.join(rest), text[move.end():])
 
         self.orca.wait(told_in_turn, 'both moves, their replies and both points, in turn', pump=self.pump)

@@ -70,6 +70,7 @@ class Browser(OrcaGame):
     UNAVAILABLE = ''
     POINT_WITH_WORDS = True
     POINT_ENTERED = '棋盘，{point}'
+    MENU_KEYS_TYPED_FAST = False
     SCENES = OrcaGame.SCENES + ('tab_into_the_board', 'a_crowded_board')
 
     def __init__(self, orca, engine):
