@@ -80,7 +80,8 @@ class OrcaGame:
         if self.orca.mark == 0:
             return
         lines = [line.strip().rstrip('.') for line in self.spoken_since_step()]
-        twice = sorted({line for line in lines if line and lines.count(line) > 1})
+        # Orca 48 says a notification's role as an utterance of its own.
+        twice = sorted({line for line in lines if line not in ('', 'notification') and lines.count(line) > 1})
         if twice:
             raise AssertionError(f'said twice in the scene {self.scene}: {twice}\n' + '\n'.join(lines))
 

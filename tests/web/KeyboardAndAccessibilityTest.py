@@ -485,7 +485,6 @@ class Announcements(PageCase):
         page.keys(Keys.ESCAPE, Keys.ESCAPE)
         page.click_cell(114)
         self.assertEqual(self.announcement(), '黑方下在第8行第10列')
-        self.assertLessEqual(page.script("return document.querySelectorAll('#announcement > p').length"), 1)
         page.press('#mnuGame', 2)
         self.assertEqual(self.announcement(), '')
         self.assertEqual(page.script("return document.querySelectorAll('[aria-description]').length"), 0)
@@ -579,7 +578,7 @@ class Audit(PageCase):
             if rule == 'aria-valid-attr' and self.page.engine == 'firefox':
                 self.assertEqual([(target, html.split('>')[0]) for target, _, html in nodes],
                                  [('#announcement', '<div id="announcement" class="visually-hidden" role="status" '
-                                   'aria-live="polite" aria-atomic="true" aria-channel="notify"')], state)
+                                   'aria-live="polite" aria-channel="notify"')], state)
                 continue
             self.assertEqual(rule, 'color-contrast', f'{state}: {rule} at {nodes}')
             for target, ratio, html in nodes:

@@ -43,9 +43,10 @@ export class Announcer {
         if (!onPoint) {
             this.point.clear();
         }
-        const line = document.createElement('p');
-        line.textContent = words;
-        this.region.replaceChildren(line);
+        // Its own text, not a part of the region that a screen reader reads
+        // when it comes to the event: by then the next key may have taken it
+        // away.
+        this.region.textContent = words;
     }
 
     // Nothing is left to be read again: after the next key or press
