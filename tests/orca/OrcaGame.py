@@ -16,6 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from GameFacts import BOARD, MOVE, RESULT_CLOSED, RESULTS  # noqa: E402
+from OrcaVersions import ORCA  # noqa: E402
 from XKeys import type_fast  # noqa: E402
 STONE_WORDS = {None: '空', 'you': '黑子', 'computer': '白子'}
 DIRECTIONS = (((0, 1), (1, 0), (1, 1), (1, -1)))
@@ -409,10 +410,10 @@ class OrcaGame:
 
     def keys_typed_fast(self, test):
         """Keys typed 60 ms apart, faster than the reader can say what each
-        did, each key's words still said, in turn: where the menus' keys are
-        typed so (MENU_KEYS_TYPED_FAST), the two hands chosen one after the
-        other; then Space, Up, Space, Up in a game against the computer,
-        each move with the computer's reply, and each point reached."""
+        did, each key's words still said: where the menus' keys are typed so
+        (MENU_KEYS_TYPED_FAST), the two hands chosen one after the other, in
+        turn; then Space, Up, Space, Up in a game against the computer, each
+        move with the computer's reply."""
         self.board.clear()
         self.started = False
         self.choose('alt+g', 'e', '清盘', 'the board cleared')
@@ -434,21 +435,22 @@ class OrcaGame:
         first, above = self.focus, self.focus - BOARD
         reply = re.compile(re.escape(f'您下在{self.place(first)}，电脑下在') + r'第(\d+)行第(\d+)列')
 
-        def told_in_turn():
+        # Every move with its reply, and the point reached last. A reader
+        # that is behind may pass over the point between them, the focus
+        # that a newer one follows, may read it with the stone Space put on
+        # it, and Orca 48 says a focus before the notification sent ahead of
+        # it.
+        def told():
             text = ' '.join(self.spoken_since_step())
             move = reply.search(text)
             if move is None:
                 return None
             taken = (int(move[1]) - 1) * BOARD + int(move[2]) - 1
-            board = {**self.board, first: 'you', taken: 'computer'}
-            second = (re.escape(f'您下在{self.place(above)}，电脑下在') + r'第\d+行第\d+列' if above not in board
-                      else re.escape(f'{self.place(above)} {STONE_WORDS[board[above]]}'))
-            # A reader that is behind reads the point Up reached only once
-            # Space has put the stone on it.
-            rest = [re.escape(self.place(above)) + ' (空|黑子|白子)', second, re.escape(self.place(above - BOARD))]
-            return re.search('.*'.join(rest), text[move.end():])
+            second = (re.escape(f'您下在{self.place(above)}，电脑下在') + r'第\d+行第\d+列' if above != taken
+                      else re.escape(self.place(above)) + ' 白子')
+            return re.search(second, text) and re.search(re.escape(self.place(above - BOARD)) + ' (空|黑子|白子)', text)
 
-        self.orca.wait(told_in_turn, 'both moves, their replies and both points, in turn', pump=self.pump)
+        self.orca.wait(told, 'both moves with their replies, and the point reached last', pump=self.pump)
         self.focus = above - BOARD
         # Each key typed twice is echoed twice, and Space on the reply's
         # stone says the point again, as it should.
@@ -474,7 +476,11 @@ class OrcaGame:
         type_fast(('space', 'space'))
         self.board.clear()
         self.started = False
-        self.hear_in_turn(re.escape('您赢了!') + '.*' + re.escape(RESULT_CLOSED), 'the result, then the board emptied')
+        if ORCA.result_typed_ahead_heard:
+            self.hear_in_turn(re.escape('您赢了!') + '.*' + re.escape(RESULT_CLOSED),
+                              'the result, then the board emptied')
+        else:
+            self.hear(re.escape(RESULT_CLOSED), 'the board emptied')
         # Each key typed twice is echoed twice.
         self.orca.set_mark()
 

@@ -21,6 +21,12 @@ class OrcaRelease:
     # box's button are said: Orca 48 reads a new window before a
     # notification sent ahead of it.
     window_result_order: tuple
+    # Whether the window's result box closed by a key typed 60 ms after the
+    # stone that ended the game has had its result said or told again
+    # whatever the load: Orca 48, which reads keys as they come, can be
+    # behind, begin the box ("alert Corvella."), having asked for its text,
+    # and never say the text as the next key comes.
+    result_typed_ahead_heard: bool = True
     # Why the page's scenes cannot pass yet under this release, or None.
     page_not_yet: str = None
 
@@ -36,6 +42,7 @@ RELEASES = {
                         r"in BusyNeighbour\.py [^\n]*\(0, 0, 0\)"),
         push_button='button',
         window_result_order=('result', 'button', 'move'),
+        result_typed_ahead_heard=False,
         page_not_yet='as Escape hides the help page Orca 48, which reads keys after the browser has '
                      'acted on them, moves its own focus silently from the dialog to the board, which is '
                      'then heard only through the change of its name, and that change is read a second '
