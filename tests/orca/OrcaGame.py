@@ -448,7 +448,8 @@ class OrcaGame:
             taken = (int(move[1]) - 1) * BOARD + int(move[2]) - 1
             second = (re.escape(f'您下在{self.place(above)}，电脑下在') + r'第\d+行第\d+列' if above != taken
                       else re.escape(self.place(above)) + ' 白子')
-            return re.search(second, text) and re.search(re.escape(self.place(above - BOARD)) + ' (空|黑子|白子)', text)
+            last = re.escape(self.place(above - BOARD)) + ' (空|黑子|白子)'
+            return re.search(second, text) and re.search(last, text)
 
         self.orca.wait(told, 'both moves with their replies, and the point reached last', pump=self.pump)
         self.focus = above - BOARD

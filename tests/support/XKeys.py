@@ -6,19 +6,19 @@ types to a real window."""
 import subprocess
 
 
-def press(key):
-    """Presses a key, or a chord such as alt+g, on the X server. A chord's
+def chord(key):
+    """xdotool's arguments for a key, or a chord such as alt+g. A chord's
     key is let go before its modifiers, as fingers do; xdotool's own chords
     let the modifiers go first, which leaves a screen reader a bare key (g:
     its next picture) to act on."""
     *modifiers, last = key.split('+')
-    command = ['xdotool']
-    for modifier in modifiers:
-        command += ['keydown', modifier]
-    command += ['key', last]
-    for modifier in reversed(modifiers):
-        command += ['keyup', modifier]
-    subprocess.run(command, check=True, timeout=60)
+    return ([word for modifier in modifiers for word in ('keydown', modifier)] + ['key', last]
+            + [word for modifier in reversed(modifiers) for word in ('keyup', modifier)])
+
+
+def press(key):
+    """Presses a key, or a chord such as alt+g, on the X server."""
+    subprocess.run(['xdotool'] + chord(key), check=True, timeout=60)
 
 
 def type_keys(*keys):
@@ -31,11 +31,5 @@ def type_fast(keys, gap=0.06):
     does not wait to hear what each key did."""
     command = ['xdotool']
     for key in keys:
-        *modifiers, last = key.split('+')
-        for modifier in modifiers:
-            command += ['keydown', modifier]
-        command += ['key', last]
-        for modifier in reversed(modifiers):
-            command += ['keyup', modifier]
-        command += ['sleep', str(gap)]
+        command += chord(key) + ['sleep', str(gap)]
     subprocess.run(command, check=True, timeout=60)

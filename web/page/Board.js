@@ -117,7 +117,7 @@ export class Board {
         if (document.activeElement === this.element) {
             return this.current;
         }
-        return this.cells.indexOf(document.activeElement);
+        return this.pointWithFocus();
     }
 
     // The focus moves to `cell`, by keys.
@@ -175,13 +175,14 @@ export class Board {
     // be read with the arrival and again as it changed. False when no
     // point has the focus.
     describeFocused(words) {
-        const element = this.cells.find((cell) => cell === document.activeElement);
-        if (element === undefined) {
+        const cell = this.pointWithFocus();
+        if (cell < 0) {
             return false;
         }
+        const element = this.cells[cell];
         this.removeDescription();
         if (element === this.arrived) {
-            this.sayOnPoint(this.cells.indexOf(element), words);
+            this.sayOnPoint(cell, words);
             return true;
         }
         element.setAttribute('aria-description', words);
@@ -204,6 +205,11 @@ export class Board {
     removeDescription() {
         this.described?.removeAttribute('aria-description');
         this.described = null;
+    }
+
+    // The point that has the focus itself, or -1.
+    pointWithFocus() {
+        return this.cells.indexOf(document.activeElement);
     }
 
     // The name of the cell the board's focus is at, as it is read.

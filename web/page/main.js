@@ -72,7 +72,7 @@ async function startGame(corvella) {
             if (!namedPoints) {
                 return board?.describeFocused(words) ?? false;
             }
-            const cell = board?.cells.indexOf(document.activeElement) ?? -1;
+            const cell = board?.pointWithFocus() ?? -1;
             if (cell >= 0) {
                 board.sayOnPoint(cell, words);
                 region.setAttribute('aria-channel', 'notify');
