@@ -81,8 +81,10 @@ class OrcaGame:
         if self.orca.mark == 0:
             return
         lines = [line.strip().rstrip('.') for line in self.spoken_since_step()]
-        # Orca 48 says a notification's role as an utterance of its own.
-        twice = sorted({line for line in lines if line not in ('', 'notification') and lines.count(line) > 1})
+        # Orca 48 says a notification's role, and a point's unavailable
+        # state, as utterances of their own.
+        twice = sorted({line for line in lines
+                        if line not in ('', 'notification', 'grayed') and lines.count(line) > 1})
         if twice:
             raise AssertionError(f'said twice in the scene {self.scene}: {twice}\n' + '\n'.join(lines))
 
@@ -124,6 +126,11 @@ class OrcaGame:
                 self.hear_point_entered(f'the point that has the focus after {what}')
             else:
                 self.hear_point(self.focus, f'the point that has the focus after {what}')
+
+    def hear_result_closed(self, what):
+        """The board said to be emptied as the result box closes, and the
+        point that takes the focus from it."""
+        self.hear_command(re.escape(RESULT_CLOSED), what, entering=True)
 
     def hear_point_entered(self, what):
         """The point that the board takes the focus at from elsewhere."""
@@ -244,7 +251,12 @@ class OrcaGame:
         self.step('Escape')
         self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone',
                           entering=True)
-        self.said_once(test, '●本页面单击后隐藏', self.orca.spoken(), 'the help page at start-up')
+        spoken = self.orca.spoken()
+        if ORCA.rereads_focus_after_load:
+            # Orca's own reading of the focus as a page has loaded, which may
+            # come after the help page has had the focus and been read.
+            spoken = [line for i, line in enumerate(spoken) if i == 0 or not spoken[i - 1].startswith('Page has')]
+        self.said_once(test, '●本页面单击后隐藏', spoken, 'the help page at start-up')
         self.heard_one_point(test, self.spoken_since_step(), 'the help page hidden')
 
     def across_the_menus(self, test):
@@ -315,8 +327,7 @@ class OrcaGame:
         self.step('Return')
         self.board.clear()
         self.started = False
-        self.hear_command(re.escape(RESULT_CLOSED), 'the board said to be emptied, the settings still locked',
-                          entering=True)
+        self.hear_result_closed('the board said to be emptied, the settings still locked')
         self.said_once(test, '|'.join(RESULTS), self.orca.spoken()[from_last_move:], 'the result')
         self.heard_one_point(test, self.spoken_since_step(), 'the result box closed')
 
@@ -506,11 +517,15 @@ class OrcaGame:
         self.started = True
         self.choose('alt+g', 's', '开始', 'a two-player game started')
         cells = self.crowded_order()[:count]
+        self.orca.set_mark()
         self.press_points(cells)
         self.board.update({cell: 'you' if i % 2 == 0 else 'computer' for i, cell in enumerate(cells)})
         # What the reader makes of stones placed faster than it can say them
-        # is not checked: only what it says once it has caught up.
-        self.orca.set_mark()
+        # is not checked: only what it says once it has caught up, and the
+        # result of a full board, which it may say before the front end is
+        # known to have placed the last stone.
+        if count < BOARD * BOARD:
+            self.orca.set_mark()
 
     def a_crowded_board(self, test):
         """With 120 stones on the board Clear is heard, and with the board
@@ -530,7 +545,7 @@ class OrcaGame:
         self.step('Return')
         self.board.clear()
         self.started = False
-        self.hear_command(re.escape(RESULT_CLOSED), 'the full board emptied as the box closes', entering=True)
+        self.hear_result_closed('the full board emptied as the box closes')
 
     def calm_after_the_stones(self):
         """Waits until the reader has caught up with the stones placed: a
@@ -540,6 +555,9 @@ class OrcaGame:
         self.focus += -BOARD if row > 0 else BOARD
         self.keys('Up' if row > 0 else 'Down')
         self.hear_point(self.focus, 'the point reached once the reader has caught up')
+        if ORCA.queue:
+            self.orca.wait(lambda: ORCA.queue.findall(self.orca.logged())[-1] == '0',
+                           "Orca to work through the stones' events", pump=self.pump)
         self.orca.set_mark()
 
     def hear_the_point_again(self, what):

@@ -24,11 +24,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'web'))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 
 import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 from BusyNeighbour import BusyNeighbour  # noqa: E402
-from GameFacts import BOARD  # noqa: E402
+from GameFacts import BOARD, RESULT_CLOSED  # noqa: E402
 from Orca import Orca  # noqa: E402
-from OrcaGame import OrcaGame  # noqa: E402
-from OrcaVersions import ORCA, VERSION  # noqa: E402
+from OrcaGame import STONE_WORDS, OrcaGame  # noqa: E402
 from PageDriver import PageServer  # noqa: E402
 from Processes import stop_group  # noqa: E402
 from XKeys import type_keys  # noqa: E402
@@ -64,7 +64,8 @@ class Browser(OrcaGame):
     hands every key from the start (focus mode). The point that takes the
     focus back from the menus carries what the command said in its name;
     the help page and the result box give the focus to the board as a
-    whole, whose name, read by Orca, carries the point."""
+    whole, whose name, read by Orca, carries the point, and from the box
+    the clearing before it."""
     POINT = '第{row}行第{column}列 {holds}{unavailable}'
     # A grid cell's unavailable state goes unsaid in focus mode.
     UNAVAILABLE = ''
@@ -125,6 +126,12 @@ class Browser(OrcaGame):
     def keys(self, *keys):
         type_keys(*keys)
 
+    def hear_result_closed(self, what):
+        """The board as a whole takes the focus from the box named with the
+        words and its point, in one line."""
+        said = f'{RESULT_CLOSED}，' + self.POINT_ENTERED.format(point=self.point_name(self.focus))
+        self.hear('^' + re.escape(said) + r'\.?$', f'{what}: "{said}"')
+
     def press_points(self, cells):
         """Clicks the points through the browser's accessibility bus, which
         gives a point the focus as a mouse click does."""
@@ -143,6 +150,21 @@ class Browser(OrcaGame):
             names = [action.getName(i) for i in range(action.nActions)]
             action.doAction(names.index('click') if 'click' in names else 0)
         self.focus = cells[-1]
+        # A browser carries the clicks out later, in turn: the keys that
+        # follow must not come before the last, which would take the focus
+        # from where they moved it. A stone that ends the game takes the
+        # board out of the tree, behind the result box.
+        last = points[cells[-1]]
+        stone = STONE_WORDS['you' if len(cells) % 2 else 'computer']
+
+        def placed():
+            try:
+                last.clear_cache()
+                return (last.name or '').endswith(stone)
+            except GLib.Error:
+                return True
+
+        self.orca.wait(placed, f'the browser to place the last of {len(cells)} stones', pump=self.pump)
 
     def tab_into_the_board(self, test):
         """Back out of the board to the menu bar and in again by Tab: the
@@ -183,10 +205,5 @@ class PlayedByEar(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    # Skipped (exit status 77) with the reason where the scenes are known not
-    # to hold yet.
-    if ORCA.page_not_yet:
-        print(f'OrcaPageTest.py: skipped, Orca {VERSION}: {ORCA.page_not_yet}', file=sys.stderr)
-        sys.exit(77)
     PAGE, ENGINE = Path(sys.argv[1]), sys.argv[2]
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

@@ -27,8 +27,17 @@ class OrcaRelease:
     # behind, begin the box ("alert Corvella."), having asked for its text,
     # and never say the text as the next key comes.
     result_typed_ahead_heard: bool = True
-    # Why the page's scenes cannot pass yet under this release, or None.
-    page_not_yet: str = None
+    # Whether Orca, behind as a page loads, may read the page's focus
+    # again as it comes to the end of the loading ("Page has …"), after
+    # the focus has been read: Orca 48 takes focus events before the
+    # document's, and reads the line at the focus when the loading ends.
+    rereads_focus_after_load: bool = False
+    # Where Orca takes events by their priority rather than in turn, so
+    # that a focus heard says nothing of the events queued before it: the
+    # log lines of an event queued and of an event begun, with the number
+    # still queued. Orca has worked through all it was sent when the last
+    # is an event begun with none.
+    queue: re.Pattern = None
 
 
 RELEASES = {
@@ -43,13 +52,8 @@ RELEASES = {
         push_button='button',
         window_result_order=('result', 'button', 'move'),
         result_typed_ahead_heard=False,
-        page_not_yet='as Escape hides the help page Orca 48, which reads keys after the browser has '
-                     'acted on them, moves its own focus silently from the dialog to the board, which is '
-                     'then heard only through the change of its name, and that change is read a second '
-                     'time when a flood has made Orca clear its names between the two; it says '
-                     '"collapsed" for each menu left along the bar; Firefox\'s page is now and then read '
-                     'again after it has loaded, and there the board emptied as the result box closes '
-                     'goes unsaid'),
+        rereads_focus_after_load=True,
+        queue=re.compile(r'EVENT MANAGER: Queued |START PRIORITY-\d+ OBJECT EVENT [^\n]*\(queue size: (\d+)\)')),
 }
 
 

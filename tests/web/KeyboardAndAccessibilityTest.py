@@ -456,11 +456,13 @@ class Announcements(PageCase):
             self.assertEqual(reply.get_attribute('aria-disabled'), 'true')
             replies += 1
         self.assertGreaterEqual(replies, 4)
+        # The board as a whole takes the focus back, named with the
+        # clearing and the point.
         page.close_result()
-        page.wait(lambda _: self.announcement() == RESULT_CLOSED)
         self.assertEqual(page.focused_cell(), cell)
         point = page.element(f'.cell[data-cell="{cell}"]').get_attribute('aria-label')
-        self.assertEqual(page.accessible(':focus'), ('grid', f'棋盘，{point}'))
+        self.assertEqual(page.accessible(':focus'), ('grid', f'{RESULT_CLOSED}，棋盘，{point}'))
+        self.assertEqual(page.script("return document.getElementById('announcement').textContent"), '')
 
     def test_take_back_and_restore_name_the_cells(self):
         page = self.page

@@ -311,7 +311,7 @@ class PageDriver:
 
     def open_menu(self):
         """The id of the open menu's title, or None."""
-        return self.script('''const t = document.querySelector('.menu-title[aria-expanded="true"]');
+        return self.script('''const t = document.querySelector('.menu-title.open');
             return t ? t.id : null;''')
 
     def help_visible(self):

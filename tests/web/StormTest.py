@@ -23,7 +23,7 @@ class Storm(PageCase):
         self.assertEqual(page.stone_count(), moves, when)
         self.assertEqual(page.result() is not None, shown, when)
         self.assertLessEqual(page.script(
-            '''return document.querySelectorAll('.menu-title[aria-expanded="true"]').length;'''), 1, when)
+            '''return document.querySelectorAll('.menu-title.open').length;'''), 1, when)
 
     def test_the_page_keeps_playing_through_thousands_of_random_inputs(self):
         page = self.page

@@ -57,9 +57,8 @@ export class Announcer {
         this.point.clear(input);
     }
 
-    // What is said between hold() and release() waits: while the page comes
-    // back from under the result box, a browser may rebuild it for
-    // assistive technology, and words put in it meanwhile are not heard.
+    // What is said between hold() and release() or take() waits, to be
+    // said with the focus that a command or the help page gives.
     hold() {
         this.held ??= [];
     }

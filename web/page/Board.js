@@ -245,13 +245,13 @@ export class Board {
     // The focus on the board as a whole, from elsewhere on the page, its
     // point still framed: a screen reader that comes to a point from
     // outside the board may read the point's whole row, and one that comes
-    // to the board reads its name, which is said with the point. Told by
-    // the focus, it is heard even from a screen reader behind a flood of
-    // events, which drops what a live region says. The arrows then go on
-    // from the point last reached.
-    enter() {
+    // to the board reads its name, which is said with `words`, what was
+    // just done, and the point. Told by the focus, they are heard even from
+    // a screen reader behind a flood of events, which drops what a live
+    // region says. The arrows then go on from the point last reached.
+    enter(words = []) {
         this.entered = true;
-        this.element.setAttribute('aria-label', this.sentence([this.name], this.focusedName()));
+        this.element.setAttribute('aria-label', this.sentence([...words, this.name], this.focusedName()));
         this.entering = true;
         this.element.focus({ preventScroll: true });
         this.entering = false;

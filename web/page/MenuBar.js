@@ -89,8 +89,10 @@ export class MenuBar {
         title.className = 'menu-title';
         title.id = design.name;
         title.setAttribute('role', 'menuitem');
+        // A title tells no expanded state: a screen reader says its change
+        // even on a title the keys have left, breaking into the menu beside
+        // as it is read; the open menu is named as its item is reached.
         title.setAttribute('aria-haspopup', 'menu');
-        title.setAttribute('aria-expanded', 'false');
         title.setAttribute('aria-label', caption.label);
         title.setAttribute('aria-keyshortcuts', `Alt+${caption.key}`);
         title.tabIndex = index === 0 ? 0 : -1;
@@ -199,7 +201,7 @@ export class MenuBar {
             this.returnFocusTo = document.activeElement;
         }
         this.open = menu;
-        menu.title.setAttribute('aria-expanded', 'true');
+        menu.title.classList.add('open');
         menu.list.classList.remove('menu-left');
         menu.list.hidden = false;
         this.highlight(active);
@@ -214,13 +216,13 @@ export class MenuBar {
     // an item already gone, and the reader may catch up with the item only
     // after the list has closed.
     leaveList(menu) {
-        menu.title.setAttribute('aria-expanded', 'false');
+        menu.title.classList.remove('open');
         menu.list.classList.add('menu-left');
         menu.entries.forEach((entry) => entry.element.classList.remove('active'));
     }
 
     hideList(menu) {
-        menu.title.setAttribute('aria-expanded', 'false');
+        menu.title.classList.remove('open');
         menu.list.classList.remove('menu-left');
         menu.list.hidden = true;
         menu.entries.forEach((entry) => entry.element.classList.remove('active'));

@@ -121,16 +121,16 @@ async function startGame(corvella) {
         }
     });
     // As the box closes the board as a whole takes the focus, in the same
-    // step: a screen reader coming from the box's button reads the board's
-    // name with the point, where the point would bring its whole row. The
-    // words that tell the clearing wait until the page is whole again for
-    // assistive technology, from the frame after the box closed.
+    // step, named with the words that tell the clearing: a screen reader
+    // coming from the box's button reads the board's name with the point,
+    // where the point would bring its whole row. A live region's words,
+    // put in the page as it comes back from under the box, may be lost:
+    // Orca 48 drops a status's text that comes so soon after other text.
     const result = new ResultBox(corvella, document.getElementById('result'), document.querySelector('main'),
         corvella.resultButton, () => {
             announcer.hold();
             control.closeResult();
-            board.enter();
-            requestAnimationFrame(() => requestAnimationFrame(() => announcer.release()));
+            board.enter(announcer.take());
         });
 
     const view = corvella.BoardView.implement({
