@@ -135,8 +135,12 @@ class Browser(OrcaGame):
     def press_points(self, cells):
         """Clicks the points through the browser's accessibility bus, which
         gives a point the focus as a mouse click does."""
-        application = next(a for a in pyatspi.Registry.getDesktop(0)
-                           if a is not None and a.get_process_id() == self.process.pid)
+        # The bus may list the desktop's applications without it for a while
+        # on a busy machine.
+        application = self.orca.wait(
+            lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                          if a is not None and a.get_process_id() == self.process.pid), None),
+            'the browser among the applications on the accessibility bus', pump=self.pump)
         board = pyatspi.findDescendant(application, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TABLE
                                        and (a.name or '').startswith('棋盘'))
         points = {}
