@@ -231,7 +231,18 @@ class OrcaGame:
         self.said_nothing_twice()
 
     def calm(self):
+        """Stops the neighbour's flood and waits until the reader has
+        worked through it, and through all else queued."""
         self.neighbour.calm(self.orca, self.pump)
+        self.worked_through()
+
+    def worked_through(self):
+        """Where the reader takes events by priority, a focus heard says
+        nothing of the events queued before it: waits until it has begun
+        one with none left queued."""
+        if ORCA.queue:
+            self.orca.wait(lambda: ORCA.queue.findall(self.orca.logged())[-1] == '0',
+                           'Orca to work through the events queued', pump=self.pump)
 
     def choose_help_flooded(self):
         """Help, the Game menu's third item, reached by the arrows, and
@@ -249,14 +260,12 @@ class OrcaGame:
         self.hear('●本页面单击后隐藏', 'the help page read to its end')
         self.calm()
         self.step('Escape')
-        self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone',
-                          entering=True)
-        spoken = self.orca.spoken()
-        if ORCA.rereads_focus_after_load:
-            # Orca's own reading of the focus as a page has loaded, which may
-            # come after the help page has had the focus and been read.
-            spoken = [line for i, line in enumerate(spoken) if i == 0 or not spoken[i - 1].startswith('Page has')]
-        self.said_once(test, '●本页面单击后隐藏', spoken, 'the help page at start-up')
+        self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone')
+        said = len([line for line in self.orca.spoken() if '●本页面单击后隐藏' in line])
+        # Orca's own reading of the focus as the page has loaded may come
+        # after the help has been read with the focus.
+        test.assertIn(said, (1, 2) if ORCA.rereads_focus_after_load else (1,),
+                      'the help page at start-up, said once:\n' + '\n'.join(self.orca.spoken()))
         self.heard_one_point(test, self.spoken_since_step(), 'the help page hidden')
 
     def across_the_menus(self, test):
@@ -450,19 +459,26 @@ class OrcaGame:
         # that is behind may pass over the point between them, the focus
         # that a newer one follows, may read it with the stone Space put on
         # it, and Orca 48 says a focus before the notification sent ahead of
-        # it.
+        # it. Where the words are told on the point, a reader that takes
+        # focus events first may pass over them: then only the point
+        # reached last is sure to be heard.
+        words_may_be_passed_over = self.POINT_WITH_WORDS and not ORCA.words_on_a_point_left_heard
+
         def told():
             text = ' '.join(self.spoken_since_step())
+            last = re.escape(self.place(above - BOARD)) + ' (空|黑子|白子)'
+            if words_may_be_passed_over:
+                return re.search(last, text)
             move = reply.search(text)
             if move is None:
                 return None
             taken = (int(move[1]) - 1) * BOARD + int(move[2]) - 1
             second = (re.escape(f'您下在{self.place(above)}，电脑下在') + r'第\d+行第\d+列' if above != taken
                       else re.escape(self.place(above)) + ' 白子')
-            last = re.escape(self.place(above - BOARD)) + ' (空|黑子|白子)'
             return re.search(second, text) and re.search(last, text)
 
-        self.orca.wait(told, 'both moves with their replies, and the point reached last', pump=self.pump)
+        self.orca.wait(told, 'the point reached last' if words_may_be_passed_over
+                       else 'both moves with their replies, and the point reached last', pump=self.pump)
         self.focus = above - BOARD
         # Each key typed twice is echoed twice, and Space on the reply's
         # stone says the point again, as it should.
@@ -555,9 +571,7 @@ class OrcaGame:
         self.focus += -BOARD if row > 0 else BOARD
         self.keys('Up' if row > 0 else 'Down')
         self.hear_point(self.focus, 'the point reached once the reader has caught up')
-        if ORCA.queue:
-            self.orca.wait(lambda: ORCA.queue.findall(self.orca.logged())[-1] == '0',
-                           "Orca to work through the stones' events", pump=self.pump)
+        self.worked_through()
         self.orca.set_mark()
 
     def hear_the_point_again(self, what):

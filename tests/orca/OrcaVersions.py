@@ -27,10 +27,16 @@ class OrcaRelease:
     # behind, begin the box ("alert Corvella."), having asked for its text,
     # and never say the text as the next key comes.
     result_typed_ahead_heard: bool = True
-    # Whether Orca, behind as a page loads, may read the page's focus
-    # again as it comes to the end of the loading ("Page has …"), after
-    # the focus has been read: Orca 48 takes focus events before the
-    # document's, and reads the line at the focus when the loading ends.
+    # Whether the words told on a point (a move and its reply) are said
+    # however soon the next key moves the focus on: Orca 48, which takes a
+    # focus before the events queued ahead of it, passes over a change to
+    # a point that has lost the focus by the time it comes to it, as on a
+    # busy machine with keys 60 ms apart.
+    words_on_a_point_left_heard: bool = True
+    # Whether Orca, behind as a page loads, may read the page's focus a
+    # second time as it comes to the end of the loading: Orca 48 takes
+    # focus events before the document's, and presents the focus again
+    # when the loading ends.
     rereads_focus_after_load: bool = False
     # Where Orca takes events by their priority rather than in turn, so
     # that a focus heard says nothing of the events queued before it: the
@@ -53,6 +59,7 @@ RELEASES = {
         window_result_order=('result', 'button', 'move'),
         result_typed_ahead_heard=False,
         rereads_focus_after_load=True,
+        words_on_a_point_left_heard=False,
         queue=re.compile(r'EVENT MANAGER: Queued |START PRIORITY-\d+ OBJECT EVENT [^\n]*\(queue size: (\d+)\)')),
 }
 

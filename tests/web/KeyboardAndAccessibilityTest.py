@@ -33,6 +33,17 @@ TOLD = """const point = document.activeElement;
     return name.slice(0, Math.max(name.lastIndexOf('，'), 0));"""
 
 
+
+def help_read_on_the_board(page):
+    """Waits for the board as a whole to take the focus at start-up, under
+    the help page, and gives its name: the help, then the board and the
+    point the keys play from."""
+    page.wait(lambda _: page.script('return document.activeElement.id') == 'cells')
+    return page.accessible('#cells')[1]
+
+
+HELP_ON_THE_BOARD = re.compile(r'游戏帮助\s*●游戏规则.*●本页面单击后隐藏\.，棋盘，第8行第8列 空')
+
 class Keyboard(PageCase):
     def test_every_menu_opens_with_alt_and_its_letter(self):
         page = self.page
@@ -147,9 +158,9 @@ class Keyboard(PageCase):
 
     def test_a_menu_reached_with_tab_opens_with_return(self):
         page = self.page
-        # From the help page, which has the focus at start-up, the menus
-        # come before it in the tab order.
-        page.wait(lambda _: page.script('return document.activeElement.id') == 'help')
+        # From the board under the help page, which has the focus at
+        # start-up, the menus come before it in the tab order.
+        help_read_on_the_board(page)
         page.shift(Keys.TAB)
         self.assertEqual(page.script('return document.activeElement.id'), 'mnuGame')
         page.keys(Keys.RETURN)
@@ -358,6 +369,10 @@ class KeyboardOnly(PageCase):
 
     def test_tab_goes_on_from_the_help_page_to_the_board_and_shift_tab_back_to_the_menus(self):
         page = self.page
+        # The help page from the menu, which takes the focus.
+        help_read_on_the_board(page)
+        page.alt('g')
+        page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
         page.wait(lambda _: page.script('return document.activeElement.id') == 'help')
         page.keys(Keys.TAB)
         self.assertEqual(page.focused_cell(), 112)
@@ -367,21 +382,30 @@ class KeyboardOnly(PageCase):
 
     def test_return_space_and_escape_hide_the_help_page(self):
         page = self.page
-        # The help page takes the focus to be read, as a dialog named by its
-        # heading, once the page has settled at start-up, and from the menu.
+        # Once the page has settled at start-up the board as a whole under
+        # the help page takes the focus, named with the help; from the menu
+        # the help page takes the focus to be read, as a dialog named by its
+        # heading.
+        self.assertRegex(help_read_on_the_board(page), HELP_ON_THE_BOARD)
         help_focused = '''return document.activeElement.id === 'help' && [document.activeElement.role,
             document.activeElement.getAttribute('aria-label')]'''
-        page.wait(lambda _: page.script(help_focused))
-        for key in [Keys.ESCAPE, Keys.SPACE, Keys.RETURN]:
+        for index, key in enumerate([Keys.ESCAPE, Keys.SPACE, Keys.RETURN]):
             self.assertTrue(page.help_visible())
-            self.assertEqual(page.script(help_focused), ['dialog', '游戏帮助'], repr(key))
+            if index > 0:
+                page.wait(lambda _: page.script(help_focused))
+                self.assertEqual(page.script(help_focused), ['dialog', '游戏帮助'], repr(key))
             page.keys(key)
             self.assertFalse(page.help_visible(), repr(key))
-            # Said, and the board as a whole takes the focus, named with the
-            # point the keys play from.
+            # Said, and the board as a whole takes the focus from the help
+            # page, named with the point the keys play from; at start-up it
+            # keeps it, and the words are said with the point.
             point = page.element(f'.cell[data-cell="{page.focused_cell()}"]').get_attribute('aria-label')
-            self.assertEqual(self.announcement(), '帮助已隐藏', repr(key))
-            self.assertEqual(page.accessible(':focus'), ('grid', f'棋盘，{point}'), repr(key))
+            if index == 0:
+                self.assertEqual(self.announcement(), f'帮助已隐藏，{point}')
+                self.assertEqual(page.accessible(':focus'), ('grid', '棋盘'))
+            else:
+                self.assertEqual(self.announcement(), '帮助已隐藏', repr(key))
+                self.assertEqual(page.accessible(':focus'), ('grid', f'棋盘，{point}'), repr(key))
             page.alt('g')
             self.assertEqual(page.accessible('#cells'), ('grid', '棋盘'), repr(key))
             page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
@@ -501,7 +525,8 @@ class AccessibleNames(PageCase):
         self.assertEqual(page.accessible('.cell[data-cell="0"]'), ('gridcell', '第1行第1列 空'))
         self.assertEqual(page.accessible('.cell[data-cell="224"]'), ('gridcell', '第15行第15列 空'))
         self.assertEqual(page.accessible('#menubar'), ('menubar', 'Corvella'))
-        self.assertEqual(page.accessible('#cells'), ('grid', '棋盘'))
+        self.assertRegex(help_read_on_the_board(page), HELP_ON_THE_BOARD)
+        self.assertEqual(page.accessible('#cells')[0], 'grid')
         # Engines differ in whether a caption's leading spaces stay.
         titles = [page.accessible(f'#{menu}') for menu in
                   ['mnuGame', 'mnuOrder', 'mnuDifficulty', 'mnuMovement', 'mnuEmulant']]
@@ -528,6 +553,7 @@ class Accessibility(PageCase):
 
     def test_cells_menus_and_the_result_box_are_named(self):
         page = self.page
+        help_read_on_the_board(page)
         tree = self.tree()
         cells = [name for role, name in tree if role == 'gridcell' and name and name.startswith('第')]
         self.assertEqual(len(cells), 225)
@@ -537,7 +563,7 @@ class Accessibility(PageCase):
         titles = [name.strip() for role, name in tree if role == 'menuitem']
         self.assertEqual(titles[:5], ['游戏(G)', '先后(O)', '难度(D)', '动作(M)', '对手(E)'])
         self.assertIn(('menubar', 'Corvella'), tree)
-        self.assertIn(('grid', '棋盘'), tree)
+        self.assertTrue(any(role == 'grid' and HELP_ON_THE_BOARD.fullmatch(name) for role, name in tree), tree)
         self.assertTrue(any(role == 'StaticText' and name == '●本页面单击后隐藏.' for role, name in tree))
         self.two_player_game()
         for cell in FIVE[:-1]:

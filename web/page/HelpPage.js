@@ -6,10 +6,10 @@
 // the keys that the key rules give it (KeyDispatcher). To a screen reader
 // it is a dialog named by its heading, a name the markup gives it from the
 // start: Orca 48 reads a focused dialog again whenever its name changes,
-// and after a page's load it takes any name for a change. It takes the
-// focus to be read: a screen reader behind a flood of events, as a page's
-// start makes on a busy machine, drops what a live region says but never a
-// focus.
+// and after a page's load it takes any name for a change. From the menu it
+// takes the focus to be read: a screen reader behind a flood of events
+// drops what a live region says but never a focus. At start-up the board
+// under it takes the focus instead, named with the help (main.js).
 
 export class HelpPage {
     // `lines` and `linePitch` are the window's, from the module;

@@ -86,8 +86,8 @@ async function startGame(corvella) {
     });
     // The board takes the focus as the help page goes, as in the window:
     // the board as a whole, named with its point, when the focus comes from
-    // elsewhere, as at start-up; or the point that kept it, said with the
-    // words.
+    // elsewhere, as from the help page; or where the board kept it, as at
+    // start-up, the point said with the words.
     const help = new HelpPage(document.getElementById('help'), corvella.helpLines(),
         geometry.helpLinePitch, () => {
             const entering = board.focusedCell() < 0;
@@ -169,15 +169,20 @@ async function startGame(corvella) {
             board.enter();
         }
     }, true);
-    // The help page that covers the board at start-up is read: it takes
-    // the focus, unless the user has given it elsewhere meanwhile, and then
-    // it is said.
+    // The help page that covers the board at start-up is read: the board
+    // as a whole under it takes the focus, named with the help, unless the
+    // user has given the focus elsewhere meanwhile, and then it is said. A
+    // screen reader that comes to the end of the page's loading only after
+    // the focus, as Orca 48 does when it is behind, reads on from its focus
+    // unless the focus is on a control that takes its keys, as the board
+    // is: from the help page it would read the help again and then the
+    // page, in its own reading mode, and take the arrows for itself.
     whenSettled(() => {
         if (!help.shown()) {
             return;
         }
         if (document.activeElement === document.body) {
-            help.read();
+            board.enter([corvella.spokenHelp()]);
         } else {
             announcer.say(corvella.spokenHelp());
         }
