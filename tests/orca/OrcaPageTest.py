@@ -29,6 +29,7 @@ from BusyNeighbour import BusyNeighbour  # noqa: E402
 from GameFacts import BOARD, RESULT_CLOSED  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import STONE_WORDS, OrcaGame  # noqa: E402
+from OrcaVersions import ORCA, VERSION  # noqa: E402
 from PageDriver import PageServer  # noqa: E402
 from Processes import stop_group  # noqa: E402
 from XKeys import type_keys  # noqa: E402
@@ -89,6 +90,11 @@ class Browser(OrcaGame):
             self.quit()
             raise
         super().__init__(orca, self.neighbour)
+        if engine == 'chromium' and not ORCA.help_chosen_in_a_flood_heard_in_chromium:
+            flooded = ('help_from_the_menu', 'escape_while_reading')
+            self.SCENES = tuple(scene for scene in self.SCENES if scene not in flooded)
+            print(f'OrcaPageTest.py: under Orca {VERSION} in Chromium the scenes {", ".join(flooded)} wait: '
+                  'the help page chosen from the menu in a flood may go unsaid', file=sys.stderr)
 
     def start(self, engine):
         address = self.server.address + '/'
