@@ -90,11 +90,6 @@ class Browser(OrcaGame):
             self.quit()
             raise
         super().__init__(orca, self.neighbour)
-        if engine == 'chromium' and not ORCA.help_chosen_in_a_flood_heard_in_chromium:
-            flooded = ('help_from_the_menu', 'escape_while_reading')
-            self.SCENES = tuple(scene for scene in self.SCENES if scene not in flooded)
-            print(f'OrcaPageTest.py: under Orca {VERSION} in Chromium the scenes {", ".join(flooded)} wait: '
-                  'the help page chosen from the menu in a flood may go unsaid', file=sys.stderr)
 
     def start(self, engine):
         address = self.server.address + '/'
@@ -216,4 +211,9 @@ class PlayedByEar(unittest.TestCase):
 
 if __name__ == '__main__':
     PAGE, ENGINE = Path(sys.argv[1]), sys.argv[2]
+    # Skipped (exit status 77) with the reason where the scenes are known not
+    # to hold yet.
+    if ENGINE == 'chromium' and ORCA.chromium_not_yet:
+        print(f'OrcaPageTest.py: skipped in Chromium, Orca {VERSION}: {ORCA.chromium_not_yet}', file=sys.stderr)
+        sys.exit(77)
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

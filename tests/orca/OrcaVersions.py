@@ -33,11 +33,9 @@ class OrcaRelease:
     # a point that has lost the focus by the time it comes to it, as on a
     # busy machine with keys 60 ms apart.
     words_on_a_point_left_heard: bool = True
-    # Whether Chromium's help page chosen from the menu while another
-    # program floods the reader is read, and the point after it: Orca 48
-    # on two busy cores said Chromium's frame instead, and neither. Where
-    # not, those scenes wait in Chromium.
-    help_chosen_in_a_flood_heard_in_chromium: bool = True
+    # Why the page's scenes cannot pass yet in Chromium under this release,
+    # or None.
+    chromium_not_yet: str = None
     # Whether Orca, behind as a page loads, may read the page's focus a
     # second time as it comes to the end of the loading: Orca 48 takes
     # focus events before the document's, and presents the focus again
@@ -65,7 +63,9 @@ RELEASES = {
         result_typed_ahead_heard=False,
         rereads_focus_after_load=True,
         words_on_a_point_left_heard=False,
-        help_chosen_in_a_flood_heard_in_chromium=False,
+        chromium_not_yet='on a busy machine (two cores) Orca 48 now and then says Chromium\'s frame '
+                         '("Corvella 1.5 - Chromium frame") where the focus has moved, the help page chosen '
+                         'from the menu or a menu item reached by its letter, and never the focus itself',
         queue=re.compile(r'EVENT MANAGER: Queued |START PRIORITY-\d+ OBJECT EVENT [^\n]*\(queue size: (\d+)\)')),
 }
 
