@@ -463,10 +463,10 @@ class OrcaGame:
         # focus events first may pass over them: then only the point
         # reached last is sure to be heard.
         words_may_be_passed_over = self.POINT_WITH_WORDS and not ORCA.words_on_a_point_left_heard
+        last = re.escape(self.place(above - BOARD)) + ' (空|黑子|白子)'
 
         def told():
             text = ' '.join(self.spoken_since_step())
-            last = re.escape(self.place(above - BOARD)) + ' (空|黑子|白子)'
             if words_may_be_passed_over:
                 return re.search(last, text)
             move = reply.search(text)

@@ -66,7 +66,8 @@ class Browser(OrcaGame):
     focus back from the menus carries what the command said in its name;
     the help page and the result box give the focus to the board as a
     whole, whose name, read by Orca, carries the point, and from the box
-    the clearing before it."""
+    the clearing before it. At start-up the board as a whole has the focus
+    under the help page, named with the help."""
     POINT = '第{row}行第{column}列 {holds}{unavailable}'
     # A grid cell's unavailable state goes unsaid in focus mode.
     UNAVAILABLE = ''
