@@ -42,7 +42,7 @@ public:
     // did to the board: the stones placed, taken back or restored.
     virtual void announce(std::string_view text) = 0;
     // Shows a result in a box over the finished position; while it is open
-    // nothing else can be used. `lastMove` is what is said before the
+    // nothing else can be used. `lastMove` is what is told with the
     // result: the move that ended the game ("您下在第8行第8列"), which no
     // announcement has told. Tells whether the user closed the box before
     // this returned (a modal box); otherwise the view calls

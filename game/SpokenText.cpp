@@ -65,7 +65,7 @@ std::string unavailableItemWords(MenuItem item) {
 }
 
 std::string resultButtonName(std::string_view lastMove, std::string_view result) {
-    const std::string_view parts[] = {lastMove, result, ResultButton};
+    const std::string_view parts[] = {result, lastMove, ResultButton};
     return joined(parts, ResultSeparator);
 }
 

@@ -73,8 +73,9 @@ std::string sentence(std::initializer_list<std::string_view> words, std::string_
 // "悔棋(B)，不可用".
 std::string unavailableItemWords(MenuItem item);
 
-// The result box's button, read with the move that ended the game and the
-// result before its own caption, as one line: "黑方下在第12行第8列 您赢了! 确定".
+// The result box's button, read with the result and the move that ended
+// the game before its own caption, as one line: "您赢了! 黑方下在第12行第8列 确定".
+// The result comes first, to stand in the first cells of a braille display.
 std::string resultButtonName(std::string_view lastMove, std::string_view result);
 
 // A short UTF-8 text of fixed capacity, so that announcing a move allocates

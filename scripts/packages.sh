@@ -10,7 +10,9 @@ RUN_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 # compared with; qt6-base-private-dev, Qt's private headers, lets a window test
 # see the accessibility events Qt sends; orca, with a speech-dispatcher
 # voice and the settings it reads, is the screen reader the tests listen
-# through, and python3-gi with GTK the other program that floods it. clang
+# through, and python3-gi with GTK the other program that floods it; brltty
+# drives the virtual braille display it writes to, in the Chinese braille of
+# liblouis-data, which python3-louis translates the expected words into. clang
 # and libclang-rt-dev (its sanitizer and libFuzzer runtimes) follow the
 # release's default clang version together.
 TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock-dev libbenchmark-dev openbox
@@ -19,7 +21,7 @@ TEST_PACKAGES=(fonts-noto-cjk fonts-dejavu-core fontconfig libgtest-dev libgmock
     python3-selenium python3-pil nginx-light apache2 nodejs
     at-spi2-core python3-pyatspi dbus qt6-base-private-dev
     orca speech-dispatcher-espeak-ng libglib2.0-bin gsettings-desktop-schemas dconf-gsettings-backend
-    python3-gi gir1.2-gtk-3.0)
+    python3-gi gir1.2-gtk-3.0 brltty liblouis-data python3-louis)
 # The page: built with emscripten, served by Python, pictured by Chromium.
 WEB_BUILD_PACKAGES=(cmake make emscripten)
 WEB_PACKAGES=("${WEB_BUILD_PACKAGES[@]}" python3 chromium)

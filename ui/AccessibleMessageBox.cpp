@@ -23,6 +23,13 @@ void noteAskedFor(const QWidget* widget, const QString& text) {
 
 } // namespace
 
+QString AccessibleMessageBox::text(QAccessible::Text kind) const {
+    if (kind != QAccessible::Name) {
+        return AccessibleReadOnlyText::text(kind);
+    }
+    return static_cast<const QMessageBox*>(widget())->text();
+}
+
 QString AccessibleMessageBox::allText() const {
     const QString text = static_cast<const QMessageBox*>(widget())->text();
     noteAskedFor(widget(), text);

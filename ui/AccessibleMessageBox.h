@@ -18,6 +18,12 @@ class AccessibleMessageBox : public AccessibleReadOnlyText {
 public:
     explicit AccessibleMessageBox(QMessageBox* box);
 
+    // Named by its message, not by its title: a braille display shows the
+    // box's name beside the button that has the focus, and the result must
+    // be there. Asking for the name notes nothing read.
+    using AccessibleReadOnlyText::text;
+    QString text(QAccessible::Text kind) const override;
+
     // The message is read, not pointed at: it has no place of its own.
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }

@@ -13,6 +13,7 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QLabel>
 
 namespace corvella {
 namespace {
@@ -48,6 +49,27 @@ public:
     }
 };
 
+// The words of an announcement, its notification's one label: read as
+// shown even where the announcer is kept out of the window's showing (an
+// open menu's), since Orca 43 reads only the labels shown of a notification.
+class AccessibleAnnouncedWords : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncedWords(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? static_cast<QLabel*>(widget())->text()
+                                         : QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = false;
+        state.offscreen = false;
+        return state;
+    }
+};
+
 QAccessibleInterface* accessibleWidget(const QString&, QObject* object) {
     if (auto* menu = dynamic_cast<AccessKeyMenu*>(object)) {
         return new AccessibleMenu(menu);
@@ -75,6 +97,10 @@ QAccessibleInterface* accessibleWidget(const QString&, QObject* object) {
     if (auto* label = qobject_cast<QLabel*>(object);
         label != nullptr && qobject_cast<QMessageBox*>(label->parentWidget()) != nullptr) {
         return new AccessibleMessageLabel(label);
+    }
+    if (auto* label = qobject_cast<QLabel*>(object);
+        label != nullptr && Announcer::isVoice(label->parentWidget())) {
+        return new AccessibleAnnouncedWords(label);
     }
     if (auto* widget = qobject_cast<QWidget*>(object); Announcer::isVoice(widget)) {
         return new QAccessibleWidget(widget, QAccessible::Notification);

@@ -11,23 +11,24 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
-    for (QWidget*& voice : voices_) {
-        voice = new QWidget(this);
-        voice->setFocusPolicy(Qt::NoFocus);
-        voice->setGeometry(0, 0, 0, 0);
+    for (std::size_t i = 0; i < voices_.size(); ++i) {
+        voices_[i] = new QWidget(this);
+        voices_[i]->setFocusPolicy(Qt::NoFocus);
+        voices_[i]->setGeometry(0, 0, 0, 0);
+        texts_[i] = new QLabel(voices_[i]);
+        texts_[i]->setGeometry(0, 0, 0, 0);
     }
 }
 
 void Announcer::announce(const QString& text) {
     last_ = (last_ + 1) % voices_.size();
-    QWidget* voice = voices_[last_];
-    voice->setAccessibleName(text);
-    QAccessibleEvent shown(voice, QAccessible::ObjectShow);
+    texts_[last_]->setText(text);
+    QAccessibleEvent shown(voices_[last_], QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
 QString Announcer::lastText() const {
-    return voices_[last_]->accessibleName();
+    return texts_[last_]->text();
 }
 
 bool Announcer::isVoice(const QWidget* widget) {

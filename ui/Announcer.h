@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 #include <array>
@@ -11,11 +12,14 @@
 namespace corvella {
 
 // Tells assistive technology what happened on the board without moving the
-// focus. Qt 6.4 has no announcement event, so each text becomes the name of
-// an empty, never drawn notification object that is shown afresh, which
-// screen readers present as they present a desktop notification. The texts
+// focus. Qt 6.4 has no announcement event, so each text becomes the label
+// inside a never drawn notification object that is shown afresh, which
+// screen readers present as they present a desktop notification. The text
+// is the label's and not the notification's name: Orca 43 speaks either,
+// but builds the braille it flashes from a notification's labels alone,
+// and leaves out a label that repeats the notification's name. The texts
 // go to a few such objects in turn: a screen reader that is behind reads an
-// object's name only as it comes to its event, and Orca 48 drops an older
+// object's text only as it comes to its event, and Orca 48 drops an older
 // event of an object for a newer one, so texts told in quick succession
 // each keep an object of their own.
 class Announcer : public QWidget {
@@ -31,6 +35,7 @@ public:
 
 private:
     std::array<QWidget*, 4> voices_{};
+    std::array<QLabel*, 4> texts_{};
     std::size_t last_ = 0;
 };
 

@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
             "EmptyWordsLeftOut", {"", "清盘", ""}, "第8行第8列 空", "清盘，第8行第8列 空"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(ResultButtonName, ReadsTheLastMoveAndTheResultBeforeTheCaption) {
+TEST(ResultButtonName, ReadsTheResultAndTheLastMoveBeforeTheCaption) {
     EXPECT_EQ(resultButtonName("黑方下在第12行第8列", "您赢了!"),
-              "黑方下在第12行第8列 您赢了! 确定");
+              "您赢了! 黑方下在第12行第8列 确定");
     // A result with no last move to tell (none is given).
     EXPECT_EQ(resultButtonName("", "和棋"), "和棋 确定");
 }

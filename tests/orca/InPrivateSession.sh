@@ -10,7 +10,8 @@
 # Orca hangs in its first call to stop speaking), a D-Bus session, an X
 # display and openbox. Root makes the PID namespace directly; any other user
 # in a user namespace of its own, as Debian allows. Where neither can be
-# made, the command is skipped (exit status 77) with the reason. Nothing of
+# made, the command is skipped (exit status 77) with the reason. BrlAPI's
+# socket folder is a folder of the session's own. Nothing of
 # the session is left behind: its folders are removed, and the X server is
 # waited for (removing its lock and socket) before the namespace ends.
 # Usage: InPrivateSession.sh COMMAND [ARGUMENTS]
@@ -41,9 +42,15 @@ pcm.!default { type null }
 CONF
 
 # bash stands first in the namespace, to reap what the session leaves
-# orphaned there without a word.
+# orphaned there without a word. BrlAPI keeps its servers' sockets in one
+# folder of the machine: the session's own braille display gets a folder
+# of its own there.
+brlapi=/var/lib/BrlAPI
 env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY -u AT_SPI_BUS_ADDRESS \
     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$home/tmp" \
-    "${namespaces[@]}" bash -c '"$@" && status=0 || status=$?; exit "$status"' session \
+    "${namespaces[@]}" bash -c '
+        if [ -d "$1" ]; then mount -t tmpfs -o mode=1777 brlapi "$1"; fi
+        shift
+        "$@" && status=0 || status=$?; exit "$status"' session "$brlapi" \
     dbus-run-session -- "$here/../WithXServer.sh" --screen 1280x1024x24 "$here/../WithOpenbox.sh" "$@"

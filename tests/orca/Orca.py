@@ -20,6 +20,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
+from BrailleDisplay import TABLE  # noqa: E402
 from Processes import stop  # noqa: E402
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{'established", re.DOTALL)
@@ -31,26 +32,35 @@ STARTS = 3
 
 class Orca:
     """One Orca for the test's session. `spoken()` lists what it has said,
-    in order, each utterance once."""
+    in order, each utterance once; `display`, if given, is the braille
+    display it writes to."""
 
-    def __init__(self, say_all_on_load=True):
+    def __init__(self, say_all_on_load=True, display=None):
         subprocess.run(['gsettings', 'set', 'org.gnome.desktop.interface', 'toolkit-accessibility', 'true'],
                        check=True, timeout=60)
-        # Orca reads a web page through on load unless told not to.
+        # Orca reads a web page through on load unless told not to. With a
+        # braille display (BrailleDisplay) it writes Chinese braille,
+        # liblouis's mainland table, which Orca does not choose by itself.
+        settings = {}
         if not say_all_on_load:
+            settings['sayAllOnLoad'] = False
+        if display:
+            settings.update(enableBraille=True, enableContractedBraille=True, brailleContractionTable=TABLE)
+        if settings:
             preferences = Path(os.environ['XDG_DATA_HOME']) / 'orca'
             preferences.mkdir(parents=True, exist_ok=True)
             (preferences / 'user-settings.conf').write_text(json.dumps({
-                'general': {'sayAllOnLoad': False}, 'pronunciations': {}, 'keybindings': {},
-                'profiles': {'default': {'profile': ['Default', 'default'], 'sayAllOnLoad': False}}}),
-                encoding='utf-8')
+                'general': settings, 'pronunciations': {}, 'keybindings': {},
+                'profiles': {'default': {'profile': ['Default', 'default'], **settings}}}), encoding='utf-8')
+        self.display = display
+        self.environment = {**os.environ, **(display.environment() if display else {})}
         self.folder = tempfile.TemporaryDirectory(prefix='corvella-orca-')
         self.log = Path(self.folder.name) / 'orca.log'
         self.mark = 0
         for start in range(1, STARTS + 1):
             self.process = subprocess.Popen(
                 ['/usr/bin/python3', __file__, '--debug-file', str(self.log)],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self.environment)
             try:
                 self.wait(self.listens, 'Orca listening for focus changes on the accessibility bus')
                 return
@@ -118,7 +128,9 @@ class Orca:
 
     # Generous: a busy machine keeps Orca and the bus waiting, and a limit
     # is met only when something is wrong.
-    def wait(self, condition, what, timeout=90, pump=None):
+    def wait(self, condition, what, timeout=90, pump=None, shown=None):
+        """Waits for `condition` to hold; `shown`, if given, lists the
+        braille lines to tell of if it does not."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             if pump:
@@ -128,8 +140,9 @@ class Orca:
                 return value
             self.failed()
             time.sleep(0.05)
+        display = '' if shown is None else '\nand showed:\n' + '\n'.join(line.cells for line in shown())
         raise AssertionError(f'waited {timeout} s for {what}; Orca said since the last step:\n'
-                             + '\n'.join(self.since_mark()))
+                             + '\n'.join(self.since_mark()) + display)
 
     def wait_to_hear(self, pattern, what=None, pump=None):
         """The first utterance since the mark that matches `pattern`, once

@@ -16,6 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'ui'))
 
 import DesktopAccessTest  # noqa: E402
 import pyatspi  # noqa: E402
+from BrailleDisplay import BrailleDisplay  # noqa: E402
 from BusyNeighbour import BusyNeighbour  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
@@ -94,7 +95,9 @@ class Desktop(OrcaGame):
 
 class PlayedByEar(unittest.TestCase):
     def setUp(self):
-        self.orca = Orca()
+        display = BrailleDisplay()
+        self.addCleanup(display.quit)
+        self.orca = Orca(display=display)
         self.addCleanup(self.orca.quit)
 
     def test_every_scene_by_keys_alone_as_orca_speaks_it(self):

@@ -15,6 +15,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
+from BrailleDisplay import CELLS, translated  # noqa: E402
 from GameFacts import BOARD, MOVE, RESULT_CLOSED, RESULTS  # noqa: E402
 from OrcaVersions import ORCA  # noqa: E402
 from XKeys import type_fast  # noqa: E402
@@ -69,10 +70,30 @@ class OrcaGame:
         """Checks what the reader says of the menus' items, before Start."""
 
     def step(self, *keys):
-        """Presses the keys; what Orca says from then on is the step's."""
+        """Presses the keys; what Orca says and shows from then on is the
+        step's."""
         self.said_nothing_twice()
         self.orca.set_mark()
+        if self.orca.display:
+            self.orca.display.set_mark()
         self.keys(*keys)
+
+    def see(self, words, what):
+        """Where Orca writes to a braille display, waits for `words` to be
+        shown on it since the step, beginning within its cells and with as
+        much of them as it holds."""
+        display = self.orca.display
+        if not display:
+            return
+        cells = translated(words)
+
+        def shown(line):
+            window = line.cells[:CELLS]
+            return any(window[start:].startswith(cells[:CELLS - start]) for start in range(len(window)))
+
+        self.orca.wait(lambda: any(shown(line) for line in display.since_mark()),
+                       f'{what} on the braille display, "{words}" ({cells[:CELLS]})', pump=self.pump,
+                       shown=display.since_mark)
 
     def said_nothing_twice(self):
         """What the last step made the reader say holds no line twice. What
@@ -261,6 +282,7 @@ class OrcaGame:
         self.calm()
         self.step('Escape')
         self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone')
+        self.see('帮助已隐藏', 'the help page said to be hidden')
         said = len([line for line in self.orca.spoken() if '●本页面单击后隐藏' in line])
         # Orca's own reading of the focus as the page has loaded may come
         # after the help has been read with the focus.
@@ -291,6 +313,7 @@ class OrcaGame:
     def start_a_game(self, test):
         self.started = True
         self.choose('alt+g', 's', '开始', 'the game said to have started')
+        self.see('开始', 'the game said to have started')
         for key, step in (('Up', (-1, 0)), ('Down', (1, 0)), ('Left', (0, -1)), ('Right', (0, 1))):
             self.arrow(key, step)
 
@@ -303,6 +326,8 @@ class OrcaGame:
             self.move_to(target)
             self.step('space')
             told = self.hear(MOVE.pattern, 'the move and its reply')
+            sentence = list(MOVE.finditer(told))
+            self.see(told[sentence[0].start():sentence[-1].end()], 'the move and its reply')
             moves = MOVE.findall(told)
             test.assertEqual(moves[0], ('您', str(target // BOARD + 1), str(target % BOARD + 1)), told)
             self.board[target] = 'you'
@@ -322,8 +347,10 @@ class OrcaGame:
         told = {'move': MOVE.pattern, 'result': '|'.join(RESULTS), 'button': '确定'}
 
         def first_heard():
+            # Where each was first heard: the utterance, then the place in it.
             spoken = self.spoken_since_step()
-            heard = {what: next((i for i, line in enumerate(spoken) if re.search(pattern, line)), None)
+            heard = {what: next(((i, found.start()) for i, line in enumerate(spoken)
+                                 for found in [re.search(pattern, line)] if found), None)
                      for what, pattern in told.items()}
             return heard if None not in heard.values() else None
 
@@ -331,6 +358,8 @@ class OrcaGame:
         test.assertEqual(sorted(heard, key=heard.get), list(self.RESULT_ORDER),
                          'the last move, the result and the button, in this order:\n'
                          + '\n'.join(self.spoken_since_step()))
+        self.see(next(result for result in RESULTS if result in ' '.join(self.spoken_since_step())),
+                 'the result, as the box has the focus')
         from_last_move = self.orca.mark
 
         self.step('Return')
@@ -423,6 +452,7 @@ class OrcaGame:
         self.move_to(next(iter(self.board)))
         self.step('space')
         self.hear_the_point_again('Space on a stone')
+        self.see(self.point_name(self.focus), 'Space on a stone: the point again')
         while self.focus >= BOARD:
             self.arrow('Up', (-1, 0))
         self.step('Up')

@@ -25,6 +25,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
+from BrailleDisplay import BrailleDisplay  # noqa: E402
 from BusyNeighbour import BusyNeighbour  # noqa: E402
 from GameFacts import BOARD, RESULT_CLOSED  # noqa: E402
 from Orca import Orca  # noqa: E402
@@ -74,6 +75,9 @@ class Browser(OrcaGame):
     POINT_WITH_WORDS = True
     POINT_ENTERED = '棋盘，{point}'
     MENU_KEYS_TYPED_FAST = False
+    # The result box's button is named with the result, then the move that
+    # ended the game.
+    RESULT_ORDER = ('result', 'move', 'button')
     SCENES = OrcaGame.SCENES + ('tab_into_the_board', 'a_crowded_board')
 
     def __init__(self, orca, engine):
@@ -196,7 +200,9 @@ class PlayedByEar(unittest.TestCase):
     Orca never takes a key for its own reading."""
 
     def play(self, say_all_on_load):
-        orca = Orca(say_all_on_load=say_all_on_load)
+        display = BrailleDisplay()
+        self.addCleanup(display.quit)
+        orca = Orca(say_all_on_load=say_all_on_load, display=display)
         self.addCleanup(orca.quit)
         game = Browser(orca, ENGINE)
         self.addCleanup(game.quit)

@@ -103,9 +103,11 @@ TEST_F(AccessibleWidgets, MenuItemsAreReadWithTheirChecksAndStates) {
     EXPECT_TRUE(accessible(form.menuItem(MenuItem::mnuAfter))->state().checked);
 }
 
-// Each announcement is an empty notification named by its words, never
-// focused. Words told one after the other each keep a notification of their
-// own, for a screen reader that comes to them late.
+// Each announcement is an empty notification holding its words as its one
+// label, never focused, the notification itself unnamed so that a screen
+// reader builds its braille from the label. Words told one after the other
+// each keep a notification of their own, for a screen reader that comes to
+// them late.
 TEST_F(AccessibleWidgets, EachAnnouncementIsANotificationNamedByItsWords) {
     form.menuItem(MenuItem::mnuStart)->trigger();
     driver.clickCell(112);
@@ -123,7 +125,12 @@ TEST_F(AccessibleWidgets, EachAnnouncementIsANotificationNamedByItsWords) {
     }
     QStringList names;
     for (QAccessibleInterface* notification : notifications) {
-        names << notification->text(QAccessible::Name);
+        EXPECT_EQ(notification->text(QAccessible::Name), QString());
+        ASSERT_EQ(notification->childCount(), 1);
+        QAccessibleInterface* label = notification->child(0);
+        EXPECT_EQ(label->role(), QAccessible::StaticText);
+        EXPECT_TRUE(label->relations().empty());
+        names << label->text(QAccessible::Name);
         EXPECT_TRUE(notification->rect().isEmpty());
         EXPECT_FALSE(notification->state().focusable);
     }
@@ -142,7 +149,7 @@ void recordShownNotifications(QAccessibleEvent* event) {
     QAccessibleInterface* source = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && source != nullptr &&
         source->role() == QAccessible::Notification) {
-        shownNotifications.push_back(source->text(QAccessible::Name));
+        shownNotifications.push_back(source->child(0)->text(QAccessible::Name));
     }
 }
 

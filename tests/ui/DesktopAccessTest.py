@@ -99,7 +99,8 @@ class Desktop:
         except GLib.Error:
             return
         if role == pyatspi.ROLE_NOTIFICATION and event.type == 'object:state-changed:showing':
-            self.announcements.append(event.source.name)
+            # The words are the notification's label.
+            self.announcements.append(' '.join(label.name for label in event.source))
         elif role == pyatspi.ROLE_ALERT and event.type in ('object:state-changed:showing', 'window:activate'):
             self.alerts.append(event.source)
 

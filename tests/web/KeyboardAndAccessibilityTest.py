@@ -459,11 +459,12 @@ class Announcements(PageCase):
             cell = chooser.choice(sorted(free, key=lambda c: abs(c // 15 - 7) + abs(c % 15 - 7))[:12])
             page.click_cell(cell)
             # The move that ends the game is read with the result box's
-            # button, before the result.
+            # button, after the result.
             told = self.announcement()
             if page.result() is not None:
                 self.assertEqual(told, '')
-                told = page.element('#result-ok').get_attribute('aria-label').split(' ')[0]
+                result, told, button = page.element('#result-ok').get_attribute('aria-label').split(' ')
+                self.assertEqual((result, button), (page.result(), '确定'))
             heard = re.fullmatch(r'您下在第(\d+)行第(\d+)列(?:，电脑下在第(\d+)行第(\d+)列)?', told)
             self.assertIsNotNone(heard, told)
             self.assertEqual((int(heard[1]) - 1) * 15 + int(heard[2]) - 1, cell)
@@ -541,7 +542,7 @@ class AccessibleNames(PageCase):
         page.click_cell(FIVE[-1])
         self.assertEqual(page.accessible('#result'), ('dialog', 'Corvella'))
         # Its button is read with the last move and the result before it.
-        self.assertEqual(page.accessible('#result-ok'), ('button', '黑方下在第1行第5列 您赢了! 确定'))
+        self.assertEqual(page.accessible('#result-ok'), ('button', '您赢了! 黑方下在第1行第5列 确定'))
         page.close_result()
 
 
@@ -578,7 +579,7 @@ class Accessibility(PageCase):
         # frame after its button took the focus.
         tree = self.tree()
         self.assertIn(('dialog', 'Corvella'), tree)
-        self.assertIn(('button', '黑方下在第1行第5列 您赢了! 确定'), tree)
+        self.assertIn(('button', '您赢了! 黑方下在第1行第5列 确定'), tree)
         page.wait(lambda _: not any(role == 'gridcell' and name.startswith('第') for role, name in self.tree()))
         page.close_result()
 

@@ -82,8 +82,8 @@ export class ResultBox {
         }
     }
 
-    // `lastMove` is the move that ended the game, read with the result
-    // before the button.
+    // `lastMove` is the move that ended the game, read after the result
+    // and before the button.
     show(text, beside, lastMove) {
         this.leave();
         this.text.textContent = text;
