@@ -128,13 +128,22 @@ const QPixmap& BoardForm::stonePicture(StonePicture picture) const {
 }
 
 // Only a name that changes is set: each costs an event on the desktop's bus,
-// and Ini shows all 225 cells blank.
+// and Ini shows all 225 cells blank. A screen reader's braille keeps the
+// focused cell's line as it wrote it: Orca 43 does not write it again for
+// a name change (it cannot read the name in Qt's event), and the flash of
+// the announcement that follows puts back the line from before it. A text
+// selection change, on a cell that has no text to select, makes Orca write
+// the line again without saying anything.
 void BoardForm::setCellName(int cell, std::optional<StonePicture> stone) {
     const QString name = qStringOf(cellName(static_cast<Cell>(cell), stone).view());
     CellWidget* widget = cells_.at(static_cast<std::size_t>(cell));
     if (widget->accessibleName() != name) {
         widget->setAccessibleName(name);
         ++renamedCells_;
+        if (widget->hasFocus()) {
+            QAccessibleTextSelectionEvent event(widget, 0, 0);
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
 

@@ -136,9 +136,11 @@ class BrailleDisplay:
             return self.lines[-1] if self.lines else Line(0, '', '')
 
     def set_mark(self):
-        """What is shown from now on is what since_mark() gives."""
+        """What is shown from now on is what since_mark() gives, after the
+        line shown now: BRLTTY sends a line only as it changes, and a line
+        written again as it was is still what the display shows."""
         with self.changed:
-            self.mark = len(self.lines)
+            self.mark = max(len(self.lines) - 1, 0)
 
     def since_mark(self):
         with self.changed:

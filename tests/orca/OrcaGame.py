@@ -51,6 +51,9 @@ class OrcaGame:
     # The order in which the reader says the move that ended the game, the
     # result and the result box's button.
     RESULT_ORDER = ('move', 'result', 'button')
+    # Whether the point's braille line shows the stone a move put on it
+    # once the move has been told.
+    POINT_REWRITTEN = True
 
     def __init__(self, orca, neighbour, pump=None):
         self.orca = orca
@@ -93,6 +96,27 @@ class OrcaGame:
 
         self.orca.wait(lambda: any(shown(line) for line in display.since_mark()),
                        f'{what} on the braille display, "{words}" ({cells[:CELLS]})', pump=self.pump,
+                       shown=display.since_mark)
+
+    def see_after_the_words(self, words, flashed, what):
+        """Where Orca writes to a braille display, waits for `flashed` to be
+        shown, pans right once, as a player reads on, and waits for a line
+        after it to show `words`: the point under the player's finger after
+        the rest of the words, or once their flash has gone, whichever Orca
+        shows; the pan key leaves the game's focus where it is."""
+        display = self.orca.display
+        if not display:
+            return
+        cells, flash = translated(words), translated(flashed)[:CELLS]
+
+        def flashed_at():
+            return next((i for i, line in enumerate(display.since_mark()) if flash in line.cells), None)
+
+        self.orca.wait(lambda: flashed_at() is not None, f'"{flashed}" on the braille display ({flash})',
+                       pump=self.pump, shown=display.since_mark)
+        display.press('FWINRT')
+        self.orca.wait(lambda: any(cells in line.cells for line in display.since_mark()[flashed_at() + 1:]),
+                       f'{what} on the braille display, "{words}" ({cells})', pump=self.pump,
                        shown=display.since_mark)
 
     def said_nothing_twice(self):
@@ -327,7 +351,11 @@ class OrcaGame:
             self.step('space')
             told = self.hear(MOVE.pattern, 'the move and its reply')
             sentence = list(MOVE.finditer(told))
-            self.see(told[sentence[0].start():sentence[-1].end()], 'the move and its reply')
+            sentence = told[sentence[0].start():sentence[-1].end()]
+            self.see(sentence, 'the move and its reply')
+            if not self.board and self.POINT_REWRITTEN:
+                self.board[target] = 'you'
+                self.see_after_the_words(self.point_name(target), sentence, 'the point with its stone')
             moves = MOVE.findall(told)
             test.assertEqual(moves[0], ('您', str(target // BOARD + 1), str(target % BOARD + 1)), told)
             self.board[target] = 'you'

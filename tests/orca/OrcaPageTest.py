@@ -78,6 +78,7 @@ class Browser(OrcaGame):
     # The result box's button is named with the result, then the move that
     # ended the game.
     RESULT_ORDER = ('result', 'move', 'button')
+    POINT_REWRITTEN = ORCA.page_point_rewritten
     SCENES = OrcaGame.SCENES + ('tab_into_the_board', 'a_crowded_board')
 
     def __init__(self, orca, engine):

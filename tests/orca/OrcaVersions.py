@@ -33,6 +33,11 @@ class OrcaRelease:
     # a point that has lost the focus by the time it comes to it, as on a
     # busy machine with keys 60 ms apart.
     words_on_a_point_left_heard: bool = True
+    # Whether the braille line of a point on the page shows the stone that
+    # a move put on it, once the move's words have been flashed: Orca 43's
+    # web script passes over a name change of a grid cell, and its flash of
+    # the words puts back the line from before the stone.
+    page_point_rewritten: bool = True
     # Why the page's scenes cannot pass yet in Chromium under this release,
     # or None.
     chromium_not_yet: str = None
@@ -54,7 +59,8 @@ RELEASES = {
         calm=re.compile(r'Dequeued object:state-changed:focused \[push button \| [^]]*\] \(0,0,\S*\) '
                         r'from \[application \| BusyNeighbour\.py\]'),
         push_button='push button',
-        window_result_order=('move', 'result', 'button')),
+        window_result_order=('move', 'result', 'button'),
+        page_point_rewritten=False),
     48: OrcaRelease(
         calm=re.compile(r"Dequeued object:state-changed:focused for \[button: '[^'\n]*'\] "
                         r"in BusyNeighbour\.py [^\n]*\(0, 0, 0\)"),
