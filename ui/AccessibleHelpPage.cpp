@@ -19,56 +19,70 @@ QStringList AccessibleHelpPage::lines() const {
     return static_cast<const HelpPage*>(widget())->lines();
 }
 
-QString AccessibleHelpPage::allText() const {
-    return lines().join(QLatin1Char('\n'));
+// The help's words as they are said, line by line; each is the end of its
+// line on the page, the line's indent before it.
+QList<AccessibleHelpPage::Span> AccessibleHelpPage::spans() const {
+    const QStringList said = qStringOf(spokenHelp()).split(QLatin1Char('\n'));
+    const QStringList shown = lines();
+    QList<Span> spans;
+    int offset = 0;
+    for (int line = 0; line < shown.size() && spans.size() < said.size(); ++line) {
+        const QString& words = said[spans.size()];
+        if (shown[line].endsWith(words)) {
+            const auto length = static_cast<int>(words.size());
+            spans.append({line, static_cast<int>(shown[line].size()) - length, offset, length});
+            offset += length + 1;
+        }
+    }
+    return spans;
 }
 
-// Named by its words as they are said, heading first, so that a screen
-// reader reads the whole page as the page takes the focus; the text itself
-// is there to be read line by line.
+QString AccessibleHelpPage::allText() const {
+    return qStringOf(spokenHelp()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QString AccessibleHelpPage::text(QAccessible::Text kind) const {
-    if (kind != QAccessible::Name) {
-        return QAccessibleWidget::text(kind);
-    }
-    return qStringOf(spokenHelp());
+    return kind == QAccessible::Name ? QString() : QAccessibleWidget::text(kind);
 }
 
 QPoint AccessibleHelpPage::lineOrigin(int line) const {
     return widget()->mapToGlobal(QPoint(0, line * HelpLinePitch));
 }
 
+// The space that joins two lines is drawn nowhere.
 QRect AccessibleHelpPage::characterRect(int offset) const {
-    const QString all = allText();
-    if (offset < 0 || offset >= all.size()) {
-        return {};
-    }
-    const int line = static_cast<int>(all.left(offset).count(QLatin1Char('\n')));
-    const int lineStart = static_cast<int>(all.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+    const QStringList shown = lines();
     const QFontMetrics metrics(widget()->font());
-    const int x = metrics.horizontalAdvance(all.mid(lineStart, offset - lineStart));
-    return {lineOrigin(line) + QPoint(x, 0),
-            QSize(metrics.horizontalAdvance(all.at(offset)), HelpLinePitch)};
+    for (const Span& span : spans()) {
+        if (offset >= span.offset && offset < span.offset + span.length) {
+            const QString& line = shown[span.line];
+            const int column = span.indent + offset - span.offset;
+            return {lineOrigin(span.line) + QPoint(metrics.horizontalAdvance(line.left(column)), 0),
+                    QSize(metrics.horizontalAdvance(line.at(column)), HelpLinePitch)};
+        }
+    }
+    return {};
 }
 
 int AccessibleHelpPage::offsetAtPoint(const QPoint& point) const {
     const QPoint inPage = point - lineOrigin(0);
-    const QStringList shown = lines();
-    const int line = inPage.y() / HelpLinePitch;
-    if (inPage.x() < 0 || inPage.y() < 0 || line >= shown.size()) {
+    if (inPage.x() < 0 || inPage.y() < 0) {
         return -1;
     }
-    int offset = 0;
-    for (int i = 0; i < line; ++i) {
-        offset += static_cast<int>(shown[i].size()) + 1;
-    }
+    const int line = inPage.y() / HelpLinePitch;
+    const QStringList shown = lines();
     const QFontMetrics metrics(widget()->font());
-    int x = 0;
-    for (const QChar c : shown[line]) {
-        x += metrics.horizontalAdvance(c);
-        if (inPage.x() < x) {
-            return offset;
+    for (const Span& span : spans()) {
+        if (span.line != line) {
+            continue;
         }
-        ++offset;
+        int x = metrics.horizontalAdvance(shown[line].left(span.indent));
+        for (int i = 0; i < span.length; ++i) {
+            x += metrics.horizontalAdvance(shown[line].at(span.indent + i));
+            if (inPage.x() < x) {
+                return span.offset + i;
+            }
+        }
     }
     return -1;
 }

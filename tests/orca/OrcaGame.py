@@ -300,9 +300,13 @@ class OrcaGame:
         self.neighbour.flood()
         self.step('Return')
 
+    # The help's first words, which a braille display shows first.
+    HELP_BEGINS = '游戏帮助 ●游戏规则'
+
     def help_at_start_up(self, test):
         self.hear('游戏帮助', 'the help page read at start-up')
         self.hear('●本页面单击后隐藏', 'the help page read to its end')
+        self.see(self.HELP_BEGINS, "the help's first words at start-up")
         self.calm()
         self.step('Escape')
         self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone')

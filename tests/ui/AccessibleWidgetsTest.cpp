@@ -241,13 +241,12 @@ TEST_F(AccessibleWidgets, AResultBoxClosedUnreadHasItsResultSaidWithTheBoardEmpt
     }
 }
 
-// The help page's name is its words as they are said, so that a screen
-// reader reads it whole as the focus reaches it. Help from the menu gives it
+// The help page has no name: a screen reader reads its text, the words as
+// they are said, whole as the focus reaches it. Help from the menu gives it
 // the focus once the menu has closed; hiding it gives the focus back to the
 // board's point.
 TEST_F(AccessibleWidgets, TheHelpPageIsReadAsItTakesTheFocus) {
-    EXPECT_EQ(accessible(form.helpPage())->text(QAccessible::Name),
-              QString::fromStdString(spokenHelp()));
+    EXPECT_EQ(accessible(form.helpPage())->text(QAccessible::Name), QString());
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 30000));
     driver.choose(MenuItem::mnuStart);
@@ -415,8 +414,10 @@ TEST_F(AccessibleWidgets, AnOpenMenuIsNamedAsShownAndItsHighlightedItemIsFocused
     }
 }
 
-// Each character's rectangle is where the page draws it, and the point in
-// its middle finds the same character again.
+// The help page's text is its words as said, in one line; each character's
+// rectangle is where the page draws it, and the point in its middle finds
+// the same character again. The spaces that join the lines are drawn
+// nowhere.
 TEST_F(AccessibleWidgets, TheHelpPagesCharactersAreFoundWhereTheyAreDrawn) {
     QAccessibleInterface* page = accessible(form.helpPage());
     ASSERT_NE(page, nullptr);
@@ -424,13 +425,17 @@ TEST_F(AccessibleWidgets, TheHelpPagesCharactersAreFoundWhereTheyAreDrawn) {
     QAccessibleTextInterface* text = page->textInterface();
     ASSERT_NE(text, nullptr);
     const QString all = text->text(0, text->characterCount());
-    EXPECT_EQ(all.count(QLatin1Char('\n')), 22);
+    EXPECT_EQ(all,
+              QString::fromStdString(spokenHelp()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 
     const int last = static_cast<int>(all.indexOf(QStringLiteral("●本页面")));
     const QPoint origin = form.helpPage()->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(text->characterRect(last).topLeft(), origin + QPoint(0, 22 * HelpLinePitch));
-    for (int offset :
-         {last, last + 1, last + 5, static_cast<int>(all.indexOf(QStringLiteral("游戏帮助")))}) {
+    EXPECT_TRUE(text->characterRect(last - 1).isEmpty());
+    const int heading = static_cast<int>(all.indexOf(QStringLiteral("游戏帮助")));
+    EXPECT_EQ(heading, 0);
+    EXPECT_GT(text->characterRect(heading).left(), origin.x());
+    for (int offset : {last, last + 1, last + 5, heading, heading + 3}) {
         const QRect rect = text->characterRect(offset);
         EXPECT_FALSE(rect.isEmpty()) << offset;
         EXPECT_EQ(text->offsetAtPoint(rect.center()), offset) << offset;

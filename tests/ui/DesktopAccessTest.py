@@ -218,19 +218,29 @@ class ThroughTheAccessibilityBus(DesktopCase):
         desktop.wait(lambda: pyatspi.STATE_ENABLED in states(desktop.cells[112]), 'the cells enabled')
         self.assertEqual(desktop.stones(), 0)
 
-    def test_help_page_reads_as_its_text_line_by_line(self):
+    def test_help_page_reads_as_its_words_in_one_line(self):
         desktop = self.desktop
-        # Named by its lines with words, their indents dropped, for a screen
-        # reader to read whole as the page takes the focus.
+        # Unnamed, its text the lines with words, their indents dropped,
+        # joined into one line: a screen reader reads it whole as the page
+        # takes the focus, and a braille display shows it from its first
+        # words, panning on through it.
         said = [line.lstrip(' \u3000') for line in help_lines()]
-        self.assertEqual(desktop.help.name, '\n'.join(line for line in said if line))
-        self.assertTrue(desktop.help.name.startswith('游戏帮助\n●'))
-        text = desktop.help.queryText()
-        self.assertEqual(text.getText(0, -1).split('\n'), help_lines())
         self.assertEqual(len(help_lines()), 23)
-        # A screen reader reads it by line.
-        line = text.getTextAtOffset(text.getText(0, -1).index('●本页面'), pyatspi.TEXT_BOUNDARY_LINE_START)
-        self.assertEqual(line[0].rstrip('\n'), '●本页面单击后隐藏.')
+        self.assertEqual(desktop.help.name, '')
+        text = desktop.help.queryText()
+        whole = text.getText(0, -1)
+        self.assertEqual(whole, ' '.join(line for line in said if line))
+        self.assertTrue(whole.startswith('游戏帮助 ●'))
+        line = text.getTextAtOffset(whole.index('●本页面'), pyatspi.TEXT_BOUNDARY_LINE_START)
+        self.assertEqual(line[0], whole)
+        # Each character where the page draws it: the last line's first as
+        # many lines below the heading's as the page draws it, a line's
+        # height each.
+        lines = [next(i for i, line in enumerate(help_lines()) if words in line)
+                 for words in ('游戏帮助', '●本页面')]
+        heading = text.getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+        last = text.getCharacterExtents(whole.index('●本页面'), pyatspi.DESKTOP_COORDS)
+        self.assertEqual(last[1] - heading[1], (lines[1] - lines[0]) * last[3])
 
     def test_a_whole_game_against_the_computer_told_by_its_announcements(self):
         """Each press is answered by one announcement naming the user's cell
