@@ -12,6 +12,7 @@
 #include "HelpText.h"
 #include "WindowGeometry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -84,11 +85,13 @@ std::string styleSheet() {
     return css;
 }
 
-// The help page is named by its heading, the first line of it as it is
-// said.
+// The help page is named by its words as they are said, in one line: a
+// braille display shows a dialog's name from its first words and pans on
+// through it, where it would show no more of the page.
 std::string helpPageName() {
-    const std::string spoken = spokenHelp();
-    return spoken.substr(0, spoken.find('\n'));
+    std::string spoken = spokenHelp();
+    std::replace(spoken.begin(), spoken.end(), '\n', ' ');
+    return spoken;
 }
 
 } // namespace

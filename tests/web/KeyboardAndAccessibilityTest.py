@@ -385,15 +385,19 @@ class KeyboardOnly(PageCase):
         # Once the page has settled at start-up the board as a whole under
         # the help page takes the focus, named with the help; from the menu
         # the help page takes the focus to be read, as a dialog named by its
-        # heading.
+        # words in one line, its lines hidden from a screen reader, which
+        # would read them again.
         self.assertRegex(help_read_on_the_board(page), HELP_ON_THE_BOARD)
         help_focused = '''return document.activeElement.id === 'help' && [document.activeElement.role,
-            document.activeElement.getAttribute('aria-label')]'''
+            document.activeElement.getAttribute('aria-label'),
+            [...document.activeElement.children].every(line => line.ariaHidden === 'true')]'''
         for index, key in enumerate([Keys.ESCAPE, Keys.SPACE, Keys.RETURN]):
             self.assertTrue(page.help_visible())
             if index > 0:
                 page.wait(lambda _: page.script(help_focused))
-                self.assertEqual(page.script(help_focused), ['dialog', '游戏帮助'], repr(key))
+                role, name, lines_hidden = page.script(help_focused)
+                self.assertEqual((role, lines_hidden), ('dialog', True), repr(key))
+                self.assertRegex(name, r'^游戏帮助 ●游戏规则[^\n]*●本页面单击后隐藏\.$', repr(key))
             page.keys(key)
             self.assertFalse(page.help_visible(), repr(key))
             # Said, and the board as a whole takes the focus from the help
@@ -565,7 +569,11 @@ class Accessibility(PageCase):
         self.assertEqual(titles[:5], ['游戏(G)', '先后(O)', '难度(D)', '动作(M)', '对手(E)'])
         self.assertIn(('menubar', 'Corvella'), tree)
         self.assertTrue(any(role == 'grid' and HELP_ON_THE_BOARD.fullmatch(name) for role, name in tree), tree)
-        self.assertTrue(any(role == 'StaticText' and name == '●本页面单击后隐藏.' for role, name in tree))
+        # The help page is named with its words, its lines left out, to be
+        # read once.
+        self.assertTrue(any(role == 'dialog' and name.startswith('游戏帮助 ●')
+                            and name.endswith('●本页面单击后隐藏.') for role, name in tree), tree)
+        self.assertFalse([name for role, name in tree if role == 'StaticText' and '●本页面' in name], tree)
         self.two_player_game()
         for cell in FIVE[:-1]:
             page.click_cell(cell)

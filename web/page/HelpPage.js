@@ -4,8 +4,9 @@
 // The help page over the board: its lines a fixed pitch apart from the
 // top-left corner, as the window draws them. A click hides it, and so do
 // the keys that the key rules give it (KeyDispatcher). To a screen reader
-// it is a dialog named by its heading, a name the markup gives it from the
-// start: Orca 48 reads a focused dialog again whenever its name changes,
+// it is a dialog named by its words as they are said, its lines hidden,
+// which it would read again; the markup gives the name from the start:
+// Orca 48 reads a focused dialog again whenever its name changes,
 // and after a page's load it takes any name for a change. From the menu it
 // takes the focus to be read: a screen reader behind a flood of events
 // drops what a live region says but never a focus. At start-up the board
@@ -22,6 +23,7 @@ export class HelpPage {
             div.className = 'help-line';
             div.style.top = `${index * linePitch}px`;
             div.textContent = line;
+            div.setAttribute('aria-hidden', 'true');
             element.append(div);
         });
         element.addEventListener('click', () => this.hideForUser());
