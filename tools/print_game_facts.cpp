@@ -9,6 +9,7 @@
 #include "Cell.h"
 #include "Colours.h"
 #include "HelpPageLook.h"
+#include "HelpText.h"
 #include "KeyRules.h"
 #include "ResultMessages.h"
 #include "SpokenText.h"
@@ -23,7 +24,10 @@ namespace {
 
 // A JSON string: the words hold no quote, backslash or control character.
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string json(1, '"');
+    json += text;
+    json += '"';
+    return json;
 }
 
 std::string colour(Rgb rgb) {
@@ -40,6 +44,16 @@ std::string facts() {
     field("firstPoint", std::to_string(FirstTabStop));
     field("results", "[" + quoted(YouWin) + ", " + quoted(YouLose) + ", " + quoted(Draw) + "]");
     field("resultClosed", quoted(ResultClosedWords));
+    // The help page's lines as they are said, in turn.
+    const std::string said = spokenHelp();
+    std::string help = "[";
+    std::size_t start = 0;
+    for (std::size_t end = said.find('\n'); end != std::string::npos;
+         end = said.find('\n', start)) {
+        help += quoted(std::string_view(said).substr(start, end - start)) + ", ";
+        start = end + 1;
+    }
+    field("help", help + quoted(std::string_view(said).substr(start)) + "]");
     field("played", "[" + quoted(YouPlayedWords) + ", " + quoted(ComputerPlayedWords) + ", " +
                         quoted(BlackPlayedWords) + ", " + quoted(WhitePlayedWords) + "]");
     field("stones", "{\"empty\": " + quoted(EmptyCellWord) + ", \"black\": " +

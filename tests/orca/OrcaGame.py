@@ -16,7 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from BrailleDisplay import CELLS, translated  # noqa: E402
-from GameFacts import BOARD, MOVE, RESULT_CLOSED, RESULTS  # noqa: E402
+from GameFacts import BOARD, HELP, MOVE, RESULT_CLOSED, RESULTS  # noqa: E402
 from OrcaVersions import ORCA  # noqa: E402
 from XKeys import type_fast  # noqa: E402
 STONE_WORDS = {None: '空', 'you': '黑子', 'computer': '白子'}
@@ -98,6 +98,29 @@ class OrcaGame:
                        f'{what} on the braille display, "{words}" ({cells[:CELLS]})', pump=self.pump,
                        shown=display.since_mark)
 
+    def pan_on_through(self, words, what):
+        """Where Orca writes to a braille display that shows the start of
+        `words`, pans right once and waits for the display to show more of
+        them, from further on."""
+        display = self.orca.display
+        if not display:
+            return
+        cells = translated(words)
+        # Pressed once the display shows the start with nothing flashed
+        # over it, and Orca has nothing queued that could show it afresh.
+        self.orca.wait(lambda: cells[:CELLS // 2] in display.shown().cells, f'the start of {what}',
+                       pump=self.pump, shown=display.since_mark)
+        self.worked_through()
+        display.set_mark()
+        display.press('FWINRT')
+
+        def further_on(line):
+            shown = line.cells.strip('\u2800')[:CELLS // 2]
+            return len(shown) == CELLS // 2 and shown in cells and not cells.startswith(shown)
+
+        self.orca.wait(lambda: any(further_on(line) for line in display.since_mark()),
+                       f'{what} on the braille display', pump=self.pump, shown=display.since_mark)
+
     def see_after_the_words(self, words, flashed, what):
         """Where Orca writes to a braille display, waits for `flashed` to be
         shown, pans right once, as a player reads on, and waits for a line
@@ -176,6 +199,7 @@ class OrcaGame:
         """The board said to be emptied as the result box closes, and the
         point that takes the focus from it."""
         self.hear_command(re.escape(RESULT_CLOSED), what, entering=True)
+        self.see(RESULT_CLOSED, what)
 
     def hear_point_entered(self, what):
         """The point that the board takes the focus at from elsewhere."""
@@ -256,11 +280,13 @@ class OrcaGame:
         letters, and restores them, each command heard with both places and
         the point that has the focus."""
         del self.board[mine], self.board[reply]
-        self.choose('alt+m', 'b', re.escape(f'悔棋，拿走{self.place(reply)}、{self.place(mine)}'),
-                    'the two stones taken back')
+        taken = f'悔棋，拿走{self.place(reply)}、{self.place(mine)}'
+        self.choose('alt+m', 'b', re.escape(taken), 'the two stones taken back')
+        self.see(taken, 'the two stones taken back')
         self.board.update({mine: 'you', reply: 'computer'})
-        self.choose('alt+m', 'r', re.escape(f'恢复，您下在{self.place(mine)}，电脑下在{self.place(reply)}'),
-                    'the two stones restored')
+        restored = f'恢复，您下在{self.place(mine)}，电脑下在{self.place(reply)}'
+        self.choose('alt+m', 'r', re.escape(restored), 'the two stones restored')
+        self.see(restored, 'the two stones restored')
 
     # The scenes, played in this order in one session of the reader: each
     # leaves the focus on the board, and each step checks that nothing was
@@ -308,6 +334,7 @@ class OrcaGame:
         self.hear('●本页面单击后隐藏', 'the help page read to its end')
         self.see(self.HELP_BEGINS, "the help's first words at start-up")
         self.calm()
+        self.pan_on_through(' '.join(HELP), 'the help at start-up, panned on through')
         self.step('Escape')
         self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone')
         self.see('帮助已隐藏', 'the help page said to be hidden')
@@ -337,6 +364,7 @@ class OrcaGame:
         first hand is chosen back for the game."""
         for item_key, words in (('a', '后手，已选中'), ('f', '先手，已选中')):
             self.choose('alt+o', item_key, re.escape(words), f'the choice of {words[:2]} confirmed')
+            self.see(words, f'the choice of {words[:2]} confirmed')
 
     def start_a_game(self, test):
         self.started = True
@@ -406,6 +434,7 @@ class OrcaGame:
         focus, and hiding it again gives the board the focus back."""
         self.choose_help_flooded()
         self.hear('●本页面单击后隐藏', 'the help page read to its end from the menu')
+        self.see(self.HELP_BEGINS, "the help's first words from the menu")
         self.calm()
         self.said_once(test, '●本页面单击后隐藏', self.spoken_since_step(), 'the help page from the menu')
         self.step('Escape')
@@ -476,6 +505,7 @@ class OrcaGame:
             self.step('space')
             told = self.hear(MOVE.pattern, f'the move of {side}')
             test.assertEqual(MOVE.findall(told), [(side, str(target // BOARD + 1), str(target % BOARD + 1))], told)
+            self.see(MOVE.search(told)[0], f'the move of {side}')
             self.board[target] = colour
 
     def quiet_keys(self, test):

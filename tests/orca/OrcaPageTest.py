@@ -138,6 +138,7 @@ class Browser(OrcaGame):
         words and its point, in one line."""
         said = f'{RESULT_CLOSED}，' + self.POINT_ENTERED.format(point=self.point_name(self.focus))
         self.hear('^' + re.escape(said) + r'\.?$', f'{what}: "{said}"')
+        self.see(RESULT_CLOSED, what)
 
     def press_points(self, cells):
         """Clicks the points through the browser's accessibility bus, which

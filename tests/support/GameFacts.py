@@ -27,6 +27,8 @@ FACTS = json.loads(_facts_file().read_text(encoding='utf-8'))
 BOARD = FACTS['board']
 CENTRE = FACTS['firstPoint']
 RESULTS = tuple(FACTS['results'])
+# The help page's lines as they are said.
+HELP = tuple(FACTS['help'])
 # What is said as the result box closes and empties the board: not Clear's
 # word, as the settings stay locked until Clear.
 RESULT_CLOSED = FACTS['resultClosed']
