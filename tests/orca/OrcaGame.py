@@ -436,6 +436,7 @@ class OrcaGame:
         self.hear('●本页面单击后隐藏', 'the help page read to its end from the menu')
         self.see(self.HELP_BEGINS, "the help's first words from the menu")
         self.calm()
+        self.pan_on_through(' '.join(HELP), 'the help from the menu, panned on through')
         self.said_once(test, '●本页面单击后隐藏', self.spoken_since_step(), 'the help page from the menu')
         self.step('Escape')
         self.hear_command('帮助已隐藏', 'the help page from the menu said to be hidden', entering=True)
