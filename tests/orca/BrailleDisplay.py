@@ -87,17 +87,21 @@ class BrailleDisplay:
         self.lines = []
         self.mark = 0
         self.text = ''
-        self.changed = threading.Condition()
+        self.lock = threading.Lock()
         listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         listener.bind(str(folder / 'display'))
         listener.listen(1)
-        self.process = subprocess.Popen(
-            ['brltty', '--no-daemon', '--standard-error', '--quiet', '--braille-driver=vr',
-             f'--braille-device=client:{folder / "display"}', '--screen-driver=no', '--speech-driver=no',
-             f'--api-parameters=host={API_HOST},auth=none', '--configuration-file=/dev/null',
-             f'--pid-file={folder / "pid"}', f'--writable-directory={folder}', f'--updatable-directory={folder}',
-             '--stay-privileged', '--message-time=100'],
-            stdout=subprocess.DEVNULL, stderr=open(folder / 'brltty.log', 'w'))
+        # Run as root, BRLTTY would go on as a user of its own, which cannot
+        # reach the test's folder; it reads no settings of the machine's,
+        # and its own messages hold the display for a second at most.
+        with open(folder / 'brltty.log', 'w') as log:
+            self.process = subprocess.Popen(
+                ['brltty', '--no-daemon', '--standard-error', '--quiet', '--braille-driver=vr',
+                 f'--braille-device=client:{folder / "display"}', '--screen-driver=no', '--speech-driver=no',
+                 f'--api-parameters=host={API_HOST},auth=none', '--configuration-file=/dev/null',
+                 f'--pid-file={folder / "pid"}', f'--writable-directory={folder}',
+                 f'--updatable-directory={folder}', '--stay-privileged', '--message-time=100'],
+                stdout=subprocess.DEVNULL, stderr=log)
         listener.settimeout(90)
         try:
             self.connection, _ = listener.accept()
@@ -121,9 +125,8 @@ class BrailleDisplay:
                 self.text = unquote(argument)
             elif command == 'Braille':
                 line = Line(time.monotonic(), dots_to_text(unquote(argument)).rstrip('\u2800'), self.text.rstrip())
-                with self.changed:
+                with self.lock:
                     self.lines.append(line)
-                    self.changed.notify_all()
 
     def press(self, command):
         """A key of the display, by the name of BRLTTY's command: FWINRT
@@ -132,18 +135,18 @@ class BrailleDisplay:
 
     def shown(self):
         """The line on the display now."""
-        with self.changed:
+        with self.lock:
             return self.lines[-1] if self.lines else Line(0, '', '')
 
     def set_mark(self):
         """What is shown from now on is what since_mark() gives, after the
         line shown now: BRLTTY sends a line only as it changes, and a line
         written again as it was is still what the display shows."""
-        with self.changed:
+        with self.lock:
             self.mark = max(len(self.lines) - 1, 0)
 
     def since_mark(self):
-        with self.changed:
+        with self.lock:
             return self.lines[self.mark:]
 
     def log(self):
