@@ -12,6 +12,7 @@ twice."""
 
 import re
 import sys
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
@@ -20,6 +21,8 @@ from GameFacts import BOARD, HELP, MOVE, RESULT_CLOSED, RESULTS  # noqa: E402
 from OrcaVersions import ORCA  # noqa: E402
 from XKeys import type_fast  # noqa: E402
 STONE_WORDS = {None: '空', 'you': '黑子', 'computer': '白子'}
+# Seconds after which a display key that changed nothing is pressed again.
+PRESSED_AGAIN = 3
 DIRECTIONS = (((0, 1), (1, 0), (1, 1), (1, -1)))
 
 
@@ -112,14 +115,24 @@ class OrcaGame:
                        pump=self.pump, shown=display.since_mark)
         self.worked_through()
         display.set_mark()
+        pressed = [time.monotonic()]
         display.press('FWINRT')
 
         def further_on(line):
             shown = line.cells.strip('\u2800')[:CELLS // 2]
             return len(shown) == CELLS // 2 and shown in cells and not cells.startswith(shown)
 
-        self.orca.wait(lambda: any(further_on(line) for line in display.since_mark()),
-                       f'{what} on the braille display', pump=self.pump, shown=display.since_mark)
+        def panned():
+            if any(further_on(line) for line in display.since_mark()):
+                return True
+            # Orca loses a key that comes as it sets up which display keys
+            # it takes: pressed again, as a reader would.
+            if time.monotonic() - pressed[-1] > PRESSED_AGAIN:
+                pressed.append(time.monotonic())
+                display.press('FWINRT')
+            return False
+
+        self.orca.wait(panned, f'{what} on the braille display', pump=self.pump, shown=display.since_mark)
 
     def see_after_the_words(self, words, flashed, what):
         """Where Orca writes to a braille display, waits for `flashed` to be
