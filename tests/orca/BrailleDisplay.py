@@ -31,6 +31,7 @@ TABLE = '/usr/share/liblouis/tables/zhcn-cbs.ctb'
 # The folder BrlAPI keeps its local sockets in; the session makes it a
 # folder of its own (InPrivateSession.sh), so any number is free.
 API_HOST = ':0'
+API_SOCKET = Path('/var/lib/BrlAPI/0')
 
 
 def dots_to_text(dots):
@@ -113,6 +114,26 @@ class BrailleDisplay:
         self.connection.sendall(f'cells {CELLS}\n'.encode())
         self.reader = threading.Thread(target=self.read, daemon=True)
         self.reader.start()
+        # Orca tries BrlAPI once, as it starts: it must find the server
+        # listening.
+        end = time.monotonic() + 90
+        while not self.api_listens():
+            if time.monotonic() > end or self.process.poll() is not None:
+                log = self.log()
+                self.quit()
+                raise AssertionError(f'BRLTTY did not listen on {API_SOCKET}:\n' + log)
+            time.sleep(0.05)
+
+    @staticmethod
+    def api_listens():
+        probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            probe.connect(str(API_SOCKET))
+            return True
+        except OSError:
+            return False
+        finally:
+            probe.close()
 
     def environment(self):
         """What a BrlAPI client such as Orca needs to write to this display."""
