@@ -115,9 +115,10 @@ class BrailleDisplay:
         self.reader = threading.Thread(target=self.read, daemon=True)
         self.reader.start()
         # Orca tries BrlAPI once, as it starts: it must find the server
-        # listening.
+        # listening and the display's size known, which BRLTTY's first line
+        # on it shows.
         end = time.monotonic() + 90
-        while not self.api_listens():
+        while not (self.lines and self.api_listens()):
             if time.monotonic() > end or self.process.poll() is not None:
                 log = self.log()
                 self.quit()
