@@ -3,6 +3,8 @@
 
 #include "HelpText.h"
 
+#include <algorithm>
+
 namespace corvella {
 
 std::string spokenHelp() {
@@ -25,6 +27,12 @@ std::string spokenHelp() {
         }
     }
     return spoken;
+}
+
+std::string spokenHelpInOneLine() {
+    std::string line = spokenHelp();
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    return line;
 }
 
 } // namespace corvella

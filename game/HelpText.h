@@ -40,4 +40,9 @@ inline constexpr std::string_view HelpLines[] = {
 // hold text, without the spaces that lay them out, one line each.
 std::string spokenHelp();
 
+// The same words in one line, the lines joined by spaces: a braille display
+// shows one line from its first words and pans on through it, where it
+// would show no line after the first.
+std::string spokenHelpInOneLine();
+
 } // namespace corvella

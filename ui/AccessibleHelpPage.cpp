@@ -38,7 +38,7 @@ QList<AccessibleHelpPage::Span> AccessibleHelpPage::spans() const {
 }
 
 QString AccessibleHelpPage::allText() const {
-    return qStringOf(spokenHelp()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return qStringOf(spokenHelpInOneLine());
 }
 
 QString AccessibleHelpPage::text(QAccessible::Text kind) const {

@@ -11,19 +11,19 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
-    for (std::size_t i = 0; i < voices_.size(); ++i) {
-        voices_[i] = new QWidget(this);
-        voices_[i]->setFocusPolicy(Qt::NoFocus);
-        voices_[i]->setGeometry(0, 0, 0, 0);
-        texts_[i] = new QLabel(voices_[i]);
-        texts_[i]->setGeometry(0, 0, 0, 0);
+    for (QLabel*& text : texts_) {
+        auto* voice = new QWidget(this);
+        voice->setFocusPolicy(Qt::NoFocus);
+        voice->setGeometry(0, 0, 0, 0);
+        text = new QLabel(voice);
+        text->setGeometry(0, 0, 0, 0);
     }
 }
 
 void Announcer::announce(const QString& text) {
-    last_ = (last_ + 1) % voices_.size();
+    last_ = (last_ + 1) % texts_.size();
     texts_[last_]->setText(text);
-    QAccessibleEvent shown(voices_[last_], QAccessible::ObjectShow);
+    QAccessibleEvent shown(texts_[last_]->parentWidget(), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

@@ -34,7 +34,7 @@ public:
     static bool isVoice(const QWidget* widget);
 
 private:
-    std::array<QWidget*, 4> voices_{};
+    // The words of each notification object, its one child.
     std::array<QLabel*, 4> texts_{};
     std::size_t last_ = 0;
 };

@@ -12,7 +12,6 @@
 #include "HelpText.h"
 #include "WindowGeometry.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -85,14 +84,6 @@ std::string styleSheet() {
     return css;
 }
 
-// The help page is named by its words as they are said, in one line: a
-// braille display shows a dialog's name from its first words and pans on
-// through it, where it would show no more of the page.
-std::string helpPageName() {
-    std::string spoken = spokenHelp();
-    std::replace(spoken.begin(), spoken.end(), '\n', ' ');
-    return spoken;
-}
 
 } // namespace
 } // namespace corvella
@@ -106,7 +97,9 @@ int main(int argc, char** argv) {
         // ends.
         std::puts(corvella::picturesAtScales("board", false).c_str());
     } else if (what == "markup") {
-        const std::string helpName = corvella::helpPageName();
+        // The help page is named by its words in one line, which a braille
+        // display shows from its first words, and pans on through.
+        const std::string helpName = corvella::spokenHelpInOneLine();
         std::printf("set(WINDOW_GROUND \"%s\")\nset(PAGE_GROUND \"%s\")\n",
                     corvella::hex(corvella::WindowGround).c_str(),
                     corvella::hex(corvella::PageGround).c_str());

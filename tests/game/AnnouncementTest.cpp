@@ -196,6 +196,10 @@ TEST(SpokenHelp, IsTheHelpTextLineByLineWithoutItsLayout) {
                             "③落子后按[动作]菜单下的选择可任意悔棋和恢复.\n"
                             "④各功能菜单都提供了快捷键(Alt+相应字母).\n"
                             "●本页面单击后隐藏.");
+    const std::string line = spokenHelpInOneLine();
+    EXPECT_TRUE(line.starts_with("游戏帮助 ●游戏规则:黑方先行")) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_EQ(line.size(), spokenHelp().size());
 }
 
 } // namespace

@@ -339,7 +339,9 @@ class OrcaGame:
         self.neighbour.flood()
         self.step('Return')
 
-    # The help's first words, which a braille display shows first.
+    # The help's words in one line, as a braille display shows them, and
+    # its first words, which it shows first.
+    HELP_IN_ONE_LINE = ' '.join(HELP)
     HELP_BEGINS = '游戏帮助 ●游戏规则'
 
     def help_at_start_up(self, test):
@@ -347,7 +349,7 @@ class OrcaGame:
         self.hear('●本页面单击后隐藏', 'the help page read to its end')
         self.see(self.HELP_BEGINS, "the help's first words at start-up")
         self.calm()
-        self.pan_on_through(' '.join(HELP), 'the help at start-up, panned on through')
+        self.pan_on_through(self.HELP_IN_ONE_LINE, 'the help at start-up, panned on through')
         self.step('Escape')
         self.hear_command('帮助已隐藏', 'the help page said to be hidden, the centre point taking no stone')
         self.see('帮助已隐藏', 'the help page said to be hidden')
@@ -395,12 +397,12 @@ class OrcaGame:
             self.move_to(target)
             self.step('space')
             told = self.hear(MOVE.pattern, 'the move and its reply')
-            sentence = list(MOVE.finditer(told))
-            sentence = told[sentence[0].start():sentence[-1].end()]
+            places = list(MOVE.finditer(told))
+            sentence = told[places[0].start():places[-1].end()]
             self.see(sentence, 'the move and its reply')
             if not self.board and self.POINT_REWRITTEN:
-                self.board[target] = 'you'
-                self.see_after_the_words(self.point_name(target), sentence, 'the point with its stone')
+                self.see_after_the_words(f"{self.place(target)} {STONE_WORDS['you']}", sentence,
+                                         'the point with its stone')
             moves = MOVE.findall(told)
             test.assertEqual(moves[0], ('您', str(target // BOARD + 1), str(target % BOARD + 1)), told)
             self.board[target] = 'you'
@@ -449,7 +451,7 @@ class OrcaGame:
         self.hear('●本页面单击后隐藏', 'the help page read to its end from the menu')
         self.see(self.HELP_BEGINS, "the help's first words from the menu")
         self.calm()
-        self.pan_on_through(' '.join(HELP), 'the help from the menu, panned on through')
+        self.pan_on_through(self.HELP_IN_ONE_LINE, 'the help from the menu, panned on through')
         self.said_once(test, '●本页面单击后隐藏', self.spoken_since_step(), 'the help page from the menu')
         self.step('Escape')
         self.hear_command('帮助已隐藏', 'the help page from the menu said to be hidden', entering=True)

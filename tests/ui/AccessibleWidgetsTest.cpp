@@ -425,8 +425,7 @@ TEST_F(AccessibleWidgets, TheHelpPagesCharactersAreFoundWhereTheyAreDrawn) {
     QAccessibleTextInterface* text = page->textInterface();
     ASSERT_NE(text, nullptr);
     const QString all = text->text(0, text->characterCount());
-    EXPECT_EQ(all,
-              QString::fromStdString(spokenHelp()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    EXPECT_EQ(all, QString::fromStdString(spokenHelpInOneLine()));
 
     const int last = static_cast<int>(all.indexOf(QStringLiteral("●本页面")));
     const QPoint origin = form.helpPage()->mapToGlobal(QPoint(0, 0));
