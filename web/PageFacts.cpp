@@ -84,7 +84,6 @@ std::string styleSheet() {
     return css;
 }
 
-
 } // namespace
 } // namespace corvella
 
