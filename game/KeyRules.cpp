@@ -3,7 +3,7 @@
 
 #include "KeyRules.h"
 
-#include "MenuCaption.h"
+#include "CaptionParts.h"
 #include "MenuDesign.h"
 
 namespace corvella {

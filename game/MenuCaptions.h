@@ -9,8 +9,16 @@
 
 namespace corvella {
 
-// The captions of the menu items, which the menu bar shows and the spoken
-// words of the commands repeat (MenuCaption.h reads them).
+// The menu bar's captions: its menus' titles, and its items' captions, which
+// the spoken words of the commands repeat (CaptionParts.h reads them). "&"
+// marks an access key; "帮助(P)" has none. Leading spaces belong to the
+// captions, which the menu bar lays out by them.
+inline constexpr std::string_view GameMenuCaption = " 游戏(&G)";
+inline constexpr std::string_view OrderMenuCaption = "  先后(&O)";
+inline constexpr std::string_view DifficultyMenuCaption = "  难度(&D)";
+inline constexpr std::string_view MovementMenuCaption = "  动作(&M)";
+inline constexpr std::string_view OpponentMenuCaption = "  对手(&E)";
+
 constexpr std::string_view itemCaption(MenuItem item) {
     switch (item) {
     case MenuItem::mnuStart:

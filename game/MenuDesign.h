@@ -29,8 +29,8 @@ struct MenuDesign {
     std::initializer_list<ItemDesign> items;
 };
 
-// The menu bar as designed, in display order, for every front end. "&" marks
-// an access key; "帮助(P)" has none. Leading spaces belong to the captions.
+// The menu bar as designed, in display order, for every front end, with the
+// captions of MenuCaptions.h.
 extern const std::array<MenuDesign, 5> MenuBar;
 
 // The item as designed.

@@ -46,6 +46,7 @@ void GameControl::chooseSetting(MenuItem item) {
 void GameControl::tellChosen(MenuItem item) {
     const Telling telling(*this);
     announcement_.append(commandWords(item));
+    announcement_.append(CommandDidSeparator);
     announcement_.append(ChosenWords);
 }
 

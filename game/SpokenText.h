@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "CaptionParts.h"
 #include "Cell.h"
-#include "MenuCaption.h"
 #include "MenuCaptions.h"
 #include "StonePicture.h"
 
@@ -44,10 +44,12 @@ constexpr std::string_view commandWords(MenuItem item) {
 // Clear.
 inline constexpr std::string_view ResultClosedWords =
     "本局结束，棋盘已清空；清盘后可设置先后、难度和对手";
-// A settings item chosen, after its name: "后手，已选中".
-inline constexpr std::string_view ChosenWords = "，已选中";
+// Between a command's name and what it did: "后手，已选中", "悔棋，拿走…".
+inline constexpr std::string_view CommandDidSeparator = "，";
+// A settings item chosen, after its name.
+inline constexpr std::string_view ChosenWords = "已选中";
 // What Take back did, after its name.
-inline constexpr std::string_view TakenAwayWords = "，拿走";
+inline constexpr std::string_view TakenAwayWords = "拿走";
 // The help page hidden by the user, the page's own word for it.
 inline constexpr std::string_view HelpHiddenWords = "帮助已隐藏";
 // What cannot be chosen now, after the item's caption as shown.

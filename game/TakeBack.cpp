@@ -12,6 +12,7 @@ namespace corvella {
 void GameControl::removeStone(int cell) {
     if (announcement_.empty()) {
         announcement_.append(commandWords(MenuItem::mnuBack));
+        announcement_.append(CommandDidSeparator);
         announcement_.append(TakenAwayWords);
     } else {
         announcement_.append(CellSeparator);

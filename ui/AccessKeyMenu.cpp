@@ -5,6 +5,7 @@
 
 #include "Announcer.h"
 #include "KeyRules.h"
+#include "MenuBarKeys.h"
 #include "MenuDesign.h"
 #include "QtKeys.h"
 #include "QtText.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QProxyStyle>
 
 #include <algorithm>
@@ -91,12 +93,10 @@ bool AccessKeyMenu::event(QEvent* event) {
 }
 
 // Qt opens the menu beside with its first item highlighted, for Left and
-// Right; another menu (Alt and its letter) is reached so, along the bar,
-// and this one is highlighted again from its first item.
+// Right; another menu (Alt and its letter) is opened from the bar, and this
+// one is highlighted again from its first item.
 void AccessKeyMenu::openMenu(int menu, QKeyEvent* event) {
-    const int count = static_cast<int>(MenuBar.size());
-    const int steps = (menu - menu_ + count) % count;
-    if (steps == 0) {
+    if (menu == menu_) {
         setActiveAction(actions().value(0));
         event->accept();
         return;
@@ -107,13 +107,8 @@ void AccessKeyMenu::openMenu(int menu, QKeyEvent* event) {
         return;
     }
     event->accept();
-    for (int step = 0; step < steps; ++step) {
-        QWidget* open = QApplication::activePopupWidget();
-        if (open == nullptr) {
-            return;
-        }
-        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QCoreApplication::sendEvent(open, &right);
+    if (auto* bar = qobject_cast<QMenuBar*>(parentWidget())) {
+        openMenuOnBar(bar, menu);
     }
 }
 

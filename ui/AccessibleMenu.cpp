@@ -4,7 +4,7 @@
 #include "AccessibleMenu.h"
 
 #include "AccessKeyMenu.h"
-#include "MenuCaption.h"
+#include "CaptionParts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -8,6 +8,7 @@
 #include "BundledFonts.h"
 #include "CellWidget.h"
 #include "HelpPage.h"
+#include "HelpText.h"
 #include "ProgramIcon.h"
 #include "QtKeys.h"
 #include "QtText.h"
@@ -56,7 +57,7 @@ BoardForm::BoardForm(RandomSource* random)
     // window object is made; then, before it first shows, the 225 cells over
     // the board's points and a fresh game (Ini), which blanks and disables
     // them. The help page is raised last so that it covers the cells.
-    lblHelp_ = new HelpPage(boardArea_, helpPageLines(), [this] { hideHelpForUser(); });
+    lblHelp_ = new HelpPage(boardArea_, helpPageLines(), [this] { hideHelpForUser(true); });
     for (int i = 0; i < CellCount; ++i) {
         cells_[static_cast<std::size_t>(i)] = new CellWidget(
             i, boardArea_, focus_,
@@ -108,10 +109,84 @@ bool BoardForm::event(QEvent* event) {
 // once the screen reader is heard, the focus is told again. A reader that
 // already has it there says nothing more.
 void BoardForm::readHelpAtStartUp() {
-    if (!helpRead_ && QAccessible::isActive() && isActiveWindow() && lblHelp_->hasFocus()) {
+    if (!helpRead_ && QAccessible::isActive() && isActiveWindow() && lblHelp_->isVisible()) {
         helpRead_ = true;
-        QAccessibleEvent focused(lblHelp_, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focused);
+        follow({.event = FocusEvent::StartUp}, spokenHelp());
+    }
+}
+
+FocusPlace BoardForm::focusPlace() const {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == lblHelp_) {
+        return FocusPlace::HelpPage;
+    }
+    if (focused != nullptr && focused->parentWidget() == boardArea_) {
+        return FocusPlace::Board;
+    }
+    return keysAway() ? FocusPlace::MenuBar : FocusPlace::Elsewhere;
+}
+
+namespace {
+
+// The reason a cell is given the focus for, which shows its frame or not.
+Qt::FocusReason focusReason(FocusFrame frame) {
+    switch (frame) {
+    case FocusFrame::Shown:
+        return Qt::OtherFocusReason;
+    case FocusFrame::Hidden:
+        return Qt::MouseFocusReason;
+    default:
+        return Qt::ActiveWindowFocusReason;
+    }
+}
+
+} // namespace
+
+FocusOutcome BoardForm::ruled(FocusContext context) const {
+    context.was = focusPlace();
+    context.helpShown = lblHelp_->isVisible();
+    context.stack = ReaderStack::Desktop;
+    return focusOutcome(context);
+}
+
+// The help page's and the start-up's words are the event's own; the game's
+// commands announce theirs.
+void BoardForm::follow(const FocusContext& context, std::string_view words, int point) {
+    const FocusOutcome outcome = ruled(context);
+    placeFocus(outcome);
+    tell(outcome, words, point);
+}
+
+void BoardForm::placeFocus(const FocusOutcome& outcome) {
+    switch (outcome.goes) {
+    case FocusGoes::ToPoint:
+        boardTabStop()->setFocus(focusReason(outcome.frame));
+        break;
+    case FocusGoes::ToHelpPage:
+        if (lblHelp_->hasFocus()) {
+            QAccessibleEvent focused(lblHelp_, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        } else {
+            lblHelp_->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    default:
+        if (outcome.frame != FocusFrame::AsItWas) {
+            focus_.showFrame(outcome.frame == FocusFrame::Shown);
+            boardTabStop()->update();
+        }
+    }
+}
+
+void BoardForm::tell(const FocusOutcome& outcome, std::string_view words, int point) {
+    if (outcome.words != WordsGo::Announced && outcome.words != WordsGo::OnPoint) {
+        return;
+    }
+    const CellWidget* named = isCell(point) ? cell(point) : boardTabStop();
+    const std::string said = sentence(
+        {words}, outcome.withPoint ? named->accessibleName().toStdString() : std::string());
+    if (!said.empty()) {
+        announce(said);
     }
 }
 
@@ -182,14 +257,15 @@ void BoardForm::hideHelp() {
     lblHelp_->hide();
 }
 
-// A screen reader says where a focus that moves went; a focus that stays on
-// the board, as after Tab from the page, is said with the words.
-void BoardForm::hideHelpForUser() {
-    const bool focusStays = boardTabStop()->hasFocus();
+// The focus leaves the page before the page goes, where the focus rules
+// send it, without the frame that Qt's own move to the next widget would
+// draw; a screen reader says where a focus that moves went, and the words
+// after it.
+void BoardForm::hideHelpForUser(bool byClick) {
+    const FocusOutcome outcome = ruled({.event = FocusEvent::HelpHidden, .byClick = byClick});
+    placeFocus(outcome);
     hideHelp();
-    const std::string point =
-        focusStays ? boardTabStop()->accessibleName().toStdString() : std::string();
-    announce(sentence({HelpHiddenWords}, point));
+    tell(outcome, HelpHiddenWords);
 }
 
 // The page takes the focus, and with it is read, once the menu has closed
@@ -200,7 +276,7 @@ void BoardForm::munHelp_Click() {
         this,
         [this] {
             if (lblHelp_->isVisible()) {
-                lblHelp_->setFocus(Qt::OtherFocusReason);
+                follow({.event = FocusEvent::HelpShown});
             }
         },
         Qt::QueuedConnection);
@@ -223,10 +299,10 @@ bool BoardForm::windowKey(int focusedCell, const QKeyEvent& event) {
     case KeyEffect::Nothing:
         return true;
     case KeyEffect::HideHelp:
-        hideHelpForUser();
+        hideHelpForUser(false);
         return true;
     case KeyEffect::SayPoint:
-        announce(sentence({}, cell(action.cell)->accessibleName().toStdString()));
+        follow({.event = FocusEvent::QuietKey}, {}, action.cell);
         return true;
     case KeyEffect::MoveFocus:
         moveFocus(static_cast<Cell>(action.cell));
@@ -259,7 +335,7 @@ bool BoardForm::focusNextPrevChild(bool next) {
     const bool onTheBoard = stop->hasFocus();
     const bool handled = QMainWindow::focusNextPrevChild(next);
     if (onTheBoard && stop->hasFocus()) {
-        announcer_->announce(stop->accessibleName());
+        follow({.event = FocusEvent::TabOnBoard});
         return true;
     }
     return handled;
@@ -300,9 +376,8 @@ void BoardForm::tellUnsaid() {
     }
 }
 
-// Once the box has closed and the game has cleared the board, the board has
-// the focus again, at the point last reached by keys; its frame shows only
-// if keys had shown it.
+// Once the box has closed and the game has cleared the board, the focus
+// goes where the focus rules send it, and the clearing is told.
 // The move that ended the game is heard before the box opens over it.
 ResultClosing BoardForm::showMessage(std::string_view text, std::string_view lastMove) {
     if (!lastMove.empty()) {
@@ -315,7 +390,7 @@ ResultClosing BoardForm::showMessage(std::string_view text, std::string_view las
     QMetaObject::invokeMethod(
         this,
         [this] {
-            boardTabStop()->setFocus(Qt::ActiveWindowFocusReason);
+            follow({.event = FocusEvent::ResultClosed});
             tellUnsaid();
         },
         Qt::QueuedConnection);

@@ -6,6 +6,7 @@
 #include "BoardFocus.h"
 #include "BoardView.h"
 #include "ClockSeededRandom.h"
+#include "FocusRules.h"
 #include "GameControl.h"
 #include "KeyRules.h"
 
@@ -70,7 +71,18 @@ private:
     // screen reader can hear it.
     void readHelpAtStartUp();
     // Hides the help page at the user's click or key, and says so.
-    void hideHelpForUser();
+    void hideHelpForUser(bool byClick);
+    // Where the focus is now, as the focus rules tell places apart.
+    FocusPlace focusPlace() const;
+    // The focus rules for `context`'s event; where the focus is and what
+    // shows are filled in here.
+    FocusOutcome ruled(FocusContext context) const;
+    // Carries out the focus rules after `context`'s event, whose own words
+    // are `words`: the focus moves, then the words are told, with board
+    // point `point` where the rules say it is said (the tab stop's, NoCell).
+    void follow(const FocusContext& context, std::string_view words = {}, int point = NoCell);
+    void placeFocus(const FocusOutcome& outcome);
+    void tell(const FocusOutcome& outcome, std::string_view words, int point = NoCell);
     // Whether a menu or a box has the keys, or the window is not active.
     bool keysAway() const;
     // Tells what was announced and not yet told, unless the keys are away.

@@ -3,6 +3,7 @@
 
 #include "AccessKeyMenu.h"
 #include "BoardForm.h"
+#include "MenuBarKeys.h"
 #include "MenuDesign.h"
 #include "QtText.h"
 
@@ -15,6 +16,7 @@ namespace corvella {
 // item's mark before its command runs; the settings commands then set both
 // marks of their pair, so the marks follow only what the commands say.
 void BoardForm::createMenus() {
+    new MenuBarKeys(menuBar(), [this] { return game_.enabledItems(); });
     int place = 0;
     for (const MenuDesign& design : MenuBar) {
         auto* menu = new AccessKeyMenu(qStringOf(design.caption), menuBar(), place++,

@@ -9,11 +9,12 @@
 // against the native engine. The cell numbers and stone pictures that script
 // hands in are checked before they get here (ScriptArguments.js).
 #include "BoardPicture.h"
+#include "CaptionParts.h"
 #include "CryptoRandom.h"
+#include "FocusRules.h"
 #include "GameControl.h"
 #include "HelpText.h"
 #include "KeyRules.h"
-#include "MenuCaption.h"
 #include "MenuDesign.h"
 #include "ResultBoxPlacement.h"
 #include "ResultMessages.h"
@@ -218,6 +219,44 @@ EMSCRIPTEN_BINDINGS(corvella) {
         .value("MoveFocus", KeyEffect::MoveFocus)
         .value("PlaceStone", KeyEffect::PlaceStone);
 
+    enum_<FocusEvent>("FocusEvent")
+        .value("StartUp", FocusEvent::StartUp)
+        .value("HelpHidden", FocusEvent::HelpHidden)
+        .value("HelpShown", FocusEvent::HelpShown)
+        .value("MenuCommand", FocusEvent::MenuCommand)
+        .value("Move", FocusEvent::Move)
+        .value("QuietKey", FocusEvent::QuietKey)
+        .value("TabOnBoard", FocusEvent::TabOnBoard)
+        .value("ResultClosed", FocusEvent::ResultClosed)
+        .value("FocusBack", FocusEvent::FocusBack);
+
+    enum_<FocusPlace>("FocusPlace")
+        .value("Board", FocusPlace::Board)
+        .value("HelpPage", FocusPlace::HelpPage)
+        .value("MenuBar", FocusPlace::MenuBar)
+        .value("Elsewhere", FocusPlace::Elsewhere);
+
+    enum_<ReaderStack>("ReaderStack")
+        .value("Desktop", ReaderStack::Desktop)
+        .value("Browser", ReaderStack::Browser);
+
+    enum_<FocusGoes>("FocusGoes")
+        .value("Stays", FocusGoes::Stays)
+        .value("ToPoint", FocusGoes::ToPoint)
+        .value("ToBoard", FocusGoes::ToBoard)
+        .value("ToHelpPage", FocusGoes::ToHelpPage);
+
+    enum_<WordsGo>("WordsGo")
+        .value("Nowhere", WordsGo::Nowhere)
+        .value("Announced", WordsGo::Announced)
+        .value("OnPoint", WordsGo::OnPoint)
+        .value("InFocusName", WordsGo::InFocusName);
+
+    enum_<FocusFrame>("FocusFrame")
+        .value("AsItWas", FocusFrame::AsItWas)
+        .value("Shown", FocusFrame::Shown)
+        .value("Hidden", FocusFrame::Hidden);
+
     enum_<PointReading>("PointReading")
         .value("Available", PointReading::Available)
         .value("Unavailable", PointReading::Unavailable)
@@ -239,6 +278,19 @@ EMSCRIPTEN_BINDINGS(corvella) {
         .field("focusedCell", &KeyContext::focusedCell)
         .field("focusedHoldsStone", &KeyContext::focusedHoldsStone)
         .field("enabledItems", &KeyContext::enabledItems);
+
+    emscripten::value_object<FocusContext>("FocusContext")
+        .field("event", &FocusContext::event)
+        .field("was", &FocusContext::was)
+        .field("helpShown", &FocusContext::helpShown)
+        .field("byClick", &FocusContext::byClick)
+        .field("stack", &FocusContext::stack);
+
+    emscripten::value_object<FocusOutcome>("FocusOutcome")
+        .field("goes", &FocusOutcome::goes)
+        .field("words", &FocusOutcome::words)
+        .field("withPoint", &FocusOutcome::withPoint)
+        .field("frame", &FocusOutcome::frame);
 
     emscripten::value_object<Area>("Area")
         .field("left", &Area::left)
@@ -280,6 +332,7 @@ EMSCRIPTEN_BINDINGS(corvella) {
     emscripten::function("cellName", &accessibleCellName);
     emscripten::function("windowGeometry", &windowGeometry);
     emscripten::function("keyAction", &keyAction);
+    emscripten::function("focusOutcome", &focusOutcome);
     emscripten::function("sentence", &spokenSentence);
     emscripten::function(
         "resultButtonName",
@@ -300,6 +353,12 @@ EMSCRIPTEN_BINDINGS(corvella) {
                              sizes.set("Key", KeyCount);
                              sizes.set("KeyEffect", KeyEffectCount);
                              sizes.set("PointReading", PointReadingCount);
+                             sizes.set("FocusEvent", FocusEventCount);
+                             sizes.set("FocusPlace", FocusPlaceCount);
+                             sizes.set("ReaderStack", ReaderStackCount);
+                             sizes.set("FocusGoes", FocusGoesCount);
+                             sizes.set("WordsGo", WordsGoCount);
+                             sizes.set("FocusFrame", FocusFrameCount);
                              return sizes;
                          }));
     emscripten::constant("firstTabStop", static_cast<int>(FirstTabStop));

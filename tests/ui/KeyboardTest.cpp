@@ -222,6 +222,24 @@ TEST_F(Keyboard, OnlyKeysGiveACellItsFocusFrame) {
     EXPECT_EQ(moved, framed.translated(0, cellRect(127).y() - cellRect(112).y()));
 }
 
+// The help page clicked away leaves the board as a mouse player saw it, the
+// point that takes the focus unframed; hidden by a key, the point is framed.
+TEST_F(Keyboard, TheHelpPageHiddenByAKeyFramesThePointAndByAClickNot) {
+    ASSERT_TRUE(waitFor([&] { return form.helpPage()->hasFocus(); }));
+    QTest::mouseClick(form.helpPage(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return form.cell(FirstTabStop)->hasFocus(); }));
+    EXPECT_FALSE(form.helpPage()->isVisible());
+    const QImage clicked = form.boardArea()->grab().toImage();
+
+    form.menuItem(MenuItem::munHelp)->trigger();
+    ASSERT_TRUE(waitFor([&] { return form.helpPage()->hasFocus(); }));
+    type("Escape");
+    ASSERT_TRUE(waitFor([&] { return form.cell(FirstTabStop)->hasFocus(); }));
+    const QRect framed = differingArea(clicked, form.boardArea()->grab().toImage());
+    EXPECT_FALSE(framed.isEmpty());
+    EXPECT_TRUE(cellRect(FirstTabStop).contains(framed)) << framed.x() << "," << framed.y();
+}
+
 // Coming back to the window during a game gives a cell the focus but no
 // frame: a mouse player's board looks as it did.
 TEST_F(Keyboard, ComingBackToTheWindowDrawsNoFocusFrame) {

@@ -6,9 +6,9 @@
 // Qt's own menus and what it did is compared with what the rules say it
 // does. A rule changed without the window following it fails here.
 #include "Announcer.h"
+#include "CaptionParts.h"
 #include "FixedRandom.h"
 #include "KeyRules.h"
-#include "MenuCaption.h"
 #include "MenuDesign.h"
 #include "QtKeys.h"
 #include "SpokenText.h"
@@ -202,9 +202,15 @@ TEST_F(MenuKeys, FollowTheKeyRules) {
                     EXPECT_EQ(after.activeItem, before.activeItem);
                     EXPECT_EQ(after.title, before.title);
                     break;
-                default:
-                    // The toolkit's: only a title passes keys on.
+                case KeyEffect::PassOn:
+                    // The toolkit's, never the game's: only a title passes
+                    // keys on, and no menu opens for them.
                     EXPECT_EQ(before.title, menu);
+                    EXPECT_EQ(after.openMenu, NoMenu);
+                    break;
+                default:
+                    ADD_FAILURE() << "a key in a menu has an effect outside the menus: "
+                                  << static_cast<int>(rule.effect);
                 }
                 if (rule.effect != KeyEffect::ChooseItem) {
                     EXPECT_TRUE(chosen_.empty());
@@ -237,6 +243,15 @@ TEST_F(MenuKeys, LettersAreTheOnesTheLayoutTypesElseTheKeysPlaces) {
         EXPECT_EQ(chosen_, std::vector<MenuItem>{MenuItem::mnuAfter});
         EXPECT_TRUE(form_->menuItem(MenuItem::mnuAfter)->isChecked());
     }
+    // At a title, the key in G's place of a Russian keyboard, which types П,
+    // opens the Game menu.
+    TearDown();
+    SetUp();
+    reach(1, NoItem);
+    QKeyEvent title(QEvent::KeyPress, 0x041f, Qt::NoModifier, 42, 0, 0, QStringLiteral("п"));
+    QCoreApplication::sendEvent(form_->menuBar(), &title);
+    EXPECT_EQ(state().openMenu, 0);
+    EXPECT_EQ(state().activeItem, 0);
     // On a French keyboard the key in A's place types Q, which no item of
     // the menu has.
     TearDown();

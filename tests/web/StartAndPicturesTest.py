@@ -153,6 +153,19 @@ class Pixels(PageCase):
         report_differences(1, difference)
         self.assertIsNone(difference.getbbox(), 'pixels differ from the window pictures')
 
+    def test_a_click_on_the_help_page_leaves_the_windows_board(self):
+        """A mouse player sees the board the window shows once the help
+        page is clicked away: the board under it has had the focus since
+        the page settled, and after a click its point shows no frame."""
+        page = self.page
+        page.wait(lambda _: page.script('return document.activeElement.id') == 'cells')
+        page.element('#help').click()
+        page.wait(lambda _: not page.help_visible())
+        self.assertEqual(page.script('return document.activeElement.id'), 'cells')
+        expected, _ = composed_board([None] * 225)
+        difference = ImageChops.difference(page.screenshot(), expected)
+        self.assertIsNone(difference.getbbox(), 'a click on the help page left pixels unlike the window')
+
     def test_the_page_and_the_window_are_drawn_in_their_own_grounds(self):
         """Around the window, the page's ground; the window's own behind its
         menu bar, right of the titles."""

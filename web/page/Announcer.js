@@ -8,22 +8,14 @@
 // screen reader that reads the page again finds nothing there that it has
 // already said.
 export class Announcer {
-    // `sentence(words, point)` joins what was said and the point into one
-    // line, as the window does. `point` tells words where the focus stays
-    // on a point: `describe(words)`, false if the region is to tell them
-    // (as when no point has the focus), and `clear(input)`.
-    // Words held while the focus moved are read with the focus's arrival,
-    // from the region.
-    constructor(region, sentence, point) {
+    // `point` tells words where the focus stays on a point:
+    // `describe(words)`, false if the region is to tell them (as when no
+    // point has the focus), and `clear(input)`.
+    constructor(region, point) {
         this.region = region;
-        this.sentence = sentence;
         this.point = point;
         this.held = null;
         this.last = '';
-        // In the capture phase, before the key or press says anything new.
-        for (const type of ['keydown', 'pointerdown']) {
-            document.addEventListener(type, () => this.clear(type), true);
-        }
     }
 
     say(text, onPoint = true) {
@@ -49,16 +41,17 @@ export class Announcer {
         this.region.textContent = words;
     }
 
-    // Nothing is left to be read again: after the next key or press
-    // (`input`, its event's type), and as the page goes inert under the
-    // result box, which reads the move that ended the game itself.
+    // Nothing is left to be read again: as the next key or press comes
+    // (`input`, its event's type), before it says anything new, and as the
+    // page goes inert under the result box, which reads the move that ended
+    // the game itself.
     clear(input = '') {
         this.region.replaceChildren();
         this.point.clear(input);
     }
 
-    // What is said between hold() and release() or take() waits, to be
-    // said with the focus that a command or the help page gives.
+    // What is said between hold() and take() waits, to go where the focus
+    // rules send a command's words.
     hold() {
         this.held ??= [];
     }
@@ -68,18 +61,5 @@ export class Announcer {
         const words = this.held ?? [];
         this.held = null;
         return words;
-    }
-
-    // `point`, when given, is said after the words held, in one line with
-    // them: a screen reader reads what a command did and then where the
-    // focus is, and not the one over the other.
-    release(point = '') {
-        const words = this.held ?? [];
-        this.held = null;
-        if (point) {
-            this.say(this.sentence(words, point), false);
-        } else {
-            words.forEach((text) => this.say(text, false));
-        }
     }
 }

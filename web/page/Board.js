@@ -3,7 +3,7 @@
 
 // The cells over the board's points, placed where the module's geometry puts
 // them, as a grid of 15 rows: one tab stop, the arrow keys inside (the key
-// rules move the focus, KeyDispatcher carries it out). Each cell shows blank
+// rules move the focus, InputDispatcher carries it out). Each cell shows blank
 // or a stone; one that takes no stone ignores clicks but looks the same, and
 // still takes the focus, so that the board can be read at any time. Each
 // cell is named by its place and what it holds, in the module's words, and
@@ -79,30 +79,47 @@ export class Board {
                 this.focus();
             }
         });
-        // Entered, the board is named with its point only until the focus
-        // moves on or the next key or press.
-        const named = () => {
-            if (this.entered) {
-                this.entered = false;
-                element.setAttribute('aria-label', this.name);
-            }
-        };
-        element.addEventListener('blur', named);
-        document.addEventListener('keydown', named, true);
+        element.addEventListener('blur', () => this.named());
+    }
+
+    // Entered, the board is named with its point only until the focus moves
+    // on or the next key or press.
+    named() {
+        if (this.entered) {
+            this.entered = false;
+            this.element.setAttribute('aria-label', this.name);
+        }
+    }
+
+    // What the board does first with every key and press (`event`), before
+    // any part of the page acts on it.
+    beforeInput(event) {
+        this.named();
+        if (event.type !== 'keydown') {
+            return;
+        }
+        // A key shows the point's frame again, where a click had hidden it.
+        this.element.classList.remove('unframed');
         // Tab from the board as a whole goes on past the board, as from its
         // point, rather than into it to the point that it has just named:
         // the point leaves the tab order for as long as the browser takes
         // to move the focus.
-        document.addEventListener('keydown', (event) => {
-            if (event.key === 'Tab' && !event.shiftKey && document.activeElement === element) {
-                const point = this.cells[this.current];
-                point.tabIndex = -1;
-                setTimeout(() => {
-                    point.tabIndex = point === this.cells[this.current] ? 0 : -1;
-                });
-            }
-        }, true);
-        document.addEventListener('pointerdown', named, true);
+        if (event.key === 'Tab' && !event.shiftKey && document.activeElement === this.element) {
+            const point = this.cells[this.current];
+            point.tabIndex = -1;
+            setTimeout(() => {
+                point.tabIndex = point === this.cells[this.current] ? 0 : -1;
+            });
+        }
+    }
+
+    // The point's frame as the focus rules leave it after an event: shown
+    // or hidden, or as the last key or click left it (`frame`, a
+    // FocusFrame, `frames` the module's values).
+    showFrame(frame, frames) {
+        if (frame !== frames.AsItWas) {
+            this.element.classList.toggle('unframed', frame === frames.Hidden);
+        }
     }
 
     press(cell) {

@@ -3,7 +3,7 @@
 
 // The help page over the board: its lines a fixed pitch apart from the
 // top-left corner, as the window draws them. A click hides it, and so do
-// the keys that the key rules give it (KeyDispatcher). To a screen reader
+// the keys that the key rules give it (InputDispatcher). To a screen reader
 // it is a dialog named by its words as they are said, its lines hidden,
 // which it would read again; the markup gives the name from the start:
 // Orca 48 reads a focused dialog again whenever its name changes,
@@ -14,7 +14,8 @@
 
 export class HelpPage {
     // `lines` and `linePitch` are the window's, from the module;
-    // `hiddenByUser` is told when a click or a key has hidden the page.
+    // `hiddenByUser(byClick, hadFocus)` is told when a click or a key has
+    // hidden the page, and whether the page had the focus.
     constructor(element, lines, linePitch, hiddenByUser) {
         this.element = element;
         this.hiddenByUser = hiddenByUser;
@@ -26,7 +27,7 @@ export class HelpPage {
             div.setAttribute('aria-hidden', 'true');
             element.append(div);
         });
-        element.addEventListener('click', () => this.hideForUser());
+        element.addEventListener('click', () => this.hideForUser(true));
     }
 
     shown() {
@@ -46,8 +47,9 @@ export class HelpPage {
         this.element.hidden = true;
     }
 
-    hideForUser() {
+    hideForUser(byClick) {
+        const hadFocus = this.element.contains(document.activeElement);
         this.hide();
-        this.hiddenByUser();
+        this.hiddenByUser(byClick, hadFocus);
     }
 }

@@ -4,7 +4,7 @@
 // The menu bar as a desktop one: a click or Alt and a menu's letter opens a
 // menu; inside it the letter alone, Return or a click chooses an enabled item,
 // the arrow keys move, Escape goes back to the menu bar, a click elsewhere
-// closes it. What each key does is game control's key rules' (KeyDispatcher
+// closes it. What each key does is game control's key rules' (InputDispatcher
 // carries it out here). The check marks and enabled states are the settings
 // that game control sets and reads.
 
@@ -32,23 +32,9 @@ export class MenuBar {
         this.returnFocusTo = null;
         design.forEach((menu) => this.addMenu(menu));
 
-        // A press outside an open menu closes it, and the click it makes goes
-        // no further. A press that makes no click (another button, a touch
-        // cancelled or swiped) must not cost the next one, so each press, key
-        // or cancel starts afresh.
-        document.addEventListener('keydown', () => {
-            this.suppressClick = false;
-        }, true);
-        document.addEventListener('pointerdown', (event) => {
-            this.suppressClick = false;
-            if (this.open && !this.open.title.contains(event.target) &&
-                !this.open.list.contains(event.target)) {
-                event.preventDefault();
-                event.stopPropagation();
-                this.suppressClick = event.button === 0;
-                this.close();
-            }
-        }, true);
+        // A press that makes no click (another button, a touch cancelled or
+        // swiped) must not cost the next one, so each press (beforeInput),
+        // key or cancel starts afresh.
         document.addEventListener('pointercancel', () => {
             this.suppressClick = false;
         }, true);
@@ -80,6 +66,20 @@ export class MenuBar {
                 event.preventDefault();
             }
         }, true);
+    }
+
+    // What the menus do first with every key and press (`event`): a press
+    // outside an open menu closes it, and the click it makes goes no
+    // further.
+    beforeInput(event) {
+        this.suppressClick = false;
+        if (event.type === 'pointerdown' && this.open && !this.open.title.contains(event.target) &&
+            !this.open.list.contains(event.target)) {
+            event.preventDefault();
+            event.stopPropagation();
+            this.suppressClick = event.button === 0;
+            this.close();
+        }
     }
 
     addMenu(design) {

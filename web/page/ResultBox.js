@@ -4,7 +4,7 @@
 // The result box: a dialog beside the board, so the finished position stays
 // in view, where the module places it as the window places its own. Its
 // button closes it, and so do the keys that the key rules give it
-// (KeyDispatcher): Return, wherever the focus is in the box, and Escape.
+// (InputDispatcher): Return, wherever the focus is in the box, and Escape.
 
 export class ResultBox {
     // While it is open, `page`, all but the box, takes no input and is
@@ -46,9 +46,6 @@ export class ResultBox {
                 this.button.focus({ preventScroll: true });
             }
         });
-        for (const input of ['keydown', 'pointerdown']) {
-            document.addEventListener(input, () => this.leave(), true);
-        }
     }
 
     isOpen() {
@@ -65,7 +62,8 @@ export class ResultBox {
         this.finish();
     }
 
-    // The box closed goes from assistive technology too.
+    // The box closed goes from assistive technology too, as the next key or
+    // press comes.
     leave() {
         if (this.leaving) {
             this.leaving = false;

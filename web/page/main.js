@@ -5,8 +5,9 @@
 // and help lines, and lets game control drive the page as its BoardView.
 import { Announcer } from './Announcer.js';
 import { Board } from './Board.js';
+import { FocusKeeper } from './FocusKeeper.js';
 import { HelpPage } from './HelpPage.js';
-import { KeyDispatcher } from './KeyDispatcher.js';
+import { InputDispatcher } from './InputDispatcher.js';
 import { MenuBar } from './MenuBar.js';
 import { ResultBox } from './ResultBox.js';
 
@@ -56,8 +57,10 @@ function whenSettled(then) {
 async function startGame(corvella) {
     const client = document.getElementById('client');
     const geometry = corvella.windowGeometry();
+    const { FocusEvent } = corvella;
     let control = null;
     let board = null;
+    let focus = null;
     // Firefox tells no change of a point's description, and it makes the
     // points selectable: Orca 48 drops what a live region says while a
     // selectable object has the focus, but reads the focus again as its
@@ -67,7 +70,7 @@ async function startGame(corvella) {
     // than after the pause in which a next key takes it away.
     const namedPoints = navigator.userAgent.includes('Firefox/');
     const region = document.getElementById('announcement');
-    const announcer = new Announcer(region, (words, point) => corvella.sentence(words, point), {
+    const announcer = new Announcer(region, {
         describe: (words) => {
             if (!namedPoints) {
                 return board?.describeFocused(words) ?? false;
@@ -84,54 +87,41 @@ async function startGame(corvella) {
             region.removeAttribute('aria-channel');
         },
     });
-    // The board takes the focus as the help page goes, as in the window:
-    // the board as a whole, named with its point, when the focus comes from
-    // elsewhere, as from the help page; or where the board kept it, as at
-    // start-up, the point said with the words.
     const help = new HelpPage(document.getElementById('help'), corvella.helpLines(),
-        geometry.helpLinePitch, () => {
-            const entering = board.focusedCell() < 0;
-            if (entering) {
-                board.enter();
-            }
-            announcer.hold();
-            announcer.say(corvella.helpHiddenWords);
-            announcer.release(entering ? '' : board.focusedName());
+        geometry.helpLinePitch, (byClick, hadFocus) => {
+            focus.follow(FocusEvent.HelpHidden,
+                { words: [corvella.helpHiddenWords], byClick, was: focus.place(hadFocus) });
         });
     await nextTask();
     const cells = document.getElementById('cells');
     cells.setAttribute('aria-label', corvella.boardName);
     board = new Board(cells, corvella, (cell) => control.Image3_Click(cell));
     await nextTask();
-    // A command leaves the focus on the board, where the keys play, unless
-    // the help page covers it: the menus give it back where it was, and
-    // before the first point had it that was the page itself. What the
-    // command did is said with the point that takes the focus back.
+    // What a command says is held until it is done, and then goes where
+    // the focus rules say, as the words that go with the focus; the help
+    // command is the page's own.
     const menus = new MenuBar(document.getElementById('menubar'), corvella.menuBar(), (item) => {
         announcer.hold();
-        if (!control.chooseMenuItem(item)) {
-            help.show();
-            help.read();
-        }
+        const chosen = control.chooseMenuItem(item);
         const words = announcer.take();
-        if (help.shown()) {
-            words.forEach((text) => announcer.say(text, false));
+        if (chosen) {
+            focus.follow(FocusEvent.MenuCommand, { words });
         } else {
-            board.focusWith(words);
+            help.show();
+            focus.follow(FocusEvent.HelpShown);
         }
     });
-    // As the box closes the board as a whole takes the focus, in the same
-    // step, named with the words that tell the clearing: a screen reader
-    // coming from the box's button reads the board's name with the point,
-    // where the point would bring its whole row. A live region's words,
-    // put in the page as it comes back from under the box, may be lost:
-    // Orca 48 drops a status's text that comes so soon after other text.
+    // The words that tell the clearing, as the box closes, go with the
+    // focus: a live region's words, put in the page as it comes back from
+    // under the box, may be lost, as Orca 48 drops a status's text that
+    // comes so soon after other text.
     const result = new ResultBox(corvella, document.getElementById('result'), document.querySelector('main'),
         corvella.resultButton, () => {
             announcer.hold();
             control.closeResult();
-            board.enter(announcer.take());
+            focus.follow(FocusEvent.ResultClosed, { words: announcer.take() });
         });
+    focus = new FocusKeeper(corvella, { board, help, menus, announcer });
 
     const view = corvella.BoardView.implement({
         showBlank: (cell) => board.showBlank(cell),
@@ -153,11 +143,9 @@ async function startGame(corvella) {
     // The game lives as long as the page.
     control = new corvella.WebGame(view).control();
     control.Ini();
-    new KeyDispatcher(corvella, control, { result, menus, help, board, announcer });
+    new InputDispatcher(corvella, control, { result, menus, help, board, announcer, focus });
     // Shift+Tab from the browser's own controls, after Tab took the focus
-    // there from the board, gives it back to the point: a screen reader
-    // coming to a point from outside the page reads its whole row, so the
-    // board as a whole takes the focus, named with the point.
+    // there from the board, gives it back to the point.
     let away = false;
     window.addEventListener('blur', () => {
         away = true;
@@ -166,25 +154,19 @@ async function startGame(corvella) {
         const back = away;
         away = false;
         if (back && event.target !== cells && cells.contains(event.target)) {
-            board.enter();
+            focus.follow(FocusEvent.FocusBack);
         }
     }, true);
-    // The help page that covers the board at start-up is read: the board
-    // as a whole under it takes the focus, named with the help, unless the
-    // user has given the focus elsewhere meanwhile, and then it is said. A
-    // screen reader that comes to the end of the page's loading only after
-    // the focus, as Orca 48 does when it is behind, reads on from its focus
-    // unless the focus is on a control that takes its keys, as the board
-    // is: from the help page it would read the help again and then the
-    // page, in its own reading mode, and take the arrows for itself.
+    // The help page that covers the board at start-up is read once the
+    // page has settled. A screen reader that comes to the end of the page's
+    // loading only after the focus, as Orca 48 does when it is behind,
+    // reads on from its focus unless the focus is on a control that takes
+    // its keys, as the board is: from the help page it would read the help
+    // again and then the page, in its own reading mode, and take the arrows
+    // for itself.
     whenSettled(() => {
-        if (!help.shown()) {
-            return;
-        }
-        if (document.activeElement === document.body) {
-            board.enter([corvella.spokenHelp()]);
-        } else {
-            announcer.say(corvella.spokenHelp());
+        if (help.shown()) {
+            focus.follow(FocusEvent.StartUp, { words: [corvella.spokenHelp()] });
         }
     });
     // What game control holds, read-only, for tests and debugging.

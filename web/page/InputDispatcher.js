@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Corvella developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's one listener for keys. Each key press is put to game control's
+// The page's one listener for keys and presses, in the capture phase, before
+// any element sees them. Each part that acts on every key or press is asked
+// first, in one written order (onInput); then a key is put to game control's
 // key rules with what shows at that moment (the result box, an open menu, a
 // menu title, the help page, the focused point), and the part the rules
-// name carries it out. Which part takes a key never depends on the order in
-// which listeners were added.
+// name carries it out. Which part takes a key or a press never depends on
+// the order in which listeners were added.
 
 const KeyNames = {
     ArrowLeft: 'Left',
@@ -30,10 +32,10 @@ function letterOf(event) {
     return /^Key[A-Z]$/.test(event.code) ? event.code.slice(3) : '';
 }
 
-export class KeyDispatcher {
-    // `parts` holds the result box, the menu bar, the help page, the board
-    // and the announcer; `control` is game control.
-    constructor(corvella, control, { result, menus, help, board, announcer }) {
+export class InputDispatcher {
+    // `parts` holds the result box, the menu bar, the help page, the board,
+    // the announcer and the focus keeper; `control` is game control.
+    constructor(corvella, control, { result, menus, help, board, announcer, focus }) {
         this.corvella = corvella;
         this.control = control;
         this.result = result;
@@ -41,8 +43,24 @@ export class KeyDispatcher {
         this.help = help;
         this.board = board;
         this.announcer = announcer;
-        // In the capture phase, before any element sees the key.
-        document.addEventListener('keydown', (event) => this.onKey(event), true);
+        this.focus = focus;
+        document.addEventListener('keydown', (event) => {
+            this.onInput(event);
+            this.onKey(event);
+        }, true);
+        document.addEventListener('pointerdown', (event) => this.onInput(event), true);
+    }
+
+    // What every key and press does first, in this order: the words said
+    // before go, so that nothing new is said beside them; the board's name
+    // and frame go back to their own; the menus close at a press outside
+    // them; and a result box closed goes from assistive technology, before
+    // the key can close a new one.
+    onInput(event) {
+        this.announcer.clear(event.type);
+        this.board.beforeInput(event);
+        this.menus.beforeInput(event);
+        this.result.leave();
     }
 
     keyPressOf(event) {
@@ -104,10 +122,10 @@ export class KeyDispatcher {
             this.menus.close();
             break;
         case KeyEffect.HideHelp:
-            this.help.hideForUser();
+            this.help.hideForUser(false);
             break;
         case KeyEffect.SayPoint:
-            this.announcer.say(this.corvella.sentence([], this.board.nameOf(action.cell)));
+            this.focus.follow(this.corvella.FocusEvent.QuietKey);
             break;
         case KeyEffect.MoveFocus:
             this.board.moveFocus(action.cell);
