@@ -3,14 +3,16 @@
 
 // Prints, as JSON, what the Python tests take from the game's one home for
 // it: the board's size and first point, the results and the words said, the
-// cells' places on the board picture and the pictures' scales, and the help
-// page's colours. The build writes it beside the tests that read it
-// (tests/support/GameFacts.py).
+// cells' places on the board picture and the pictures' scales, the help
+// page's lines and colours, and the menu bar's names, captions and keys. The
+// build writes it beside the tests that read it (tests/support/GameFacts.py).
+#include "CaptionParts.h"
 #include "Cell.h"
 #include "Colours.h"
 #include "HelpPageLook.h"
 #include "HelpText.h"
 #include "KeyRules.h"
+#include "MenuDesign.h"
 #include "ResultMessages.h"
 #include "SpokenText.h"
 #include "WindowGeometry.h"
@@ -35,6 +37,31 @@ std::string colour(Rgb rgb) {
            std::to_string(rgb.blue) + "]";
 }
 
+// A caption as the tests meet it: shown, without its leading spaces, and its
+// access key ("" for none).
+std::string caption(std::string_view designed) {
+    const std::string shown = shownCaption(designed);
+    const char key = accessKey(designed);
+    return "\"caption\": " + quoted(std::string_view(shown).substr(shown.find_first_not_of(' '))) +
+           ", \"key\": " + quoted(key != 0 ? std::string(1, key) : std::string());
+}
+
+// The menu bar in display order: each menu's name, caption and key, and its
+// items'.
+std::string menus() {
+    std::string json = "[";
+    for (const MenuDesign& menu : MenuBar) {
+        json += json.size() > 1 ? ", " : "";
+        json += "{\"name\": " + quoted(menu.name) + ", " + caption(menu.caption) + ", \"items\": [";
+        for (const ItemDesign& item : menu.items) {
+            json += &item == menu.items.begin() ? "" : ", ";
+            json += "{\"name\": " + quoted(item.name) + ", " + caption(item.caption()) + "}";
+        }
+        json += "]}";
+    }
+    return json + "]";
+}
+
 std::string facts() {
     std::string json = "{\n";
     const auto field = [&json](std::string_view name, const std::string& value, bool last = false) {
@@ -54,6 +81,12 @@ std::string facts() {
         start = end + 1;
     }
     field("help", help + quoted(std::string_view(said).substr(start)) + "]");
+    // The help page's lines as drawn, the empty ones in their places.
+    std::string drawn = "[";
+    for (const std::string_view line : HelpLines) {
+        drawn += (drawn.size() > 1 ? ", " : "") + quoted(line);
+    }
+    field("helpLines", drawn + "]");
     field("played", "[" + quoted(YouPlayedWords) + ", " + quoted(ComputerPlayedWords) + ", " +
                         quoted(BlackPlayedWords) + ", " + quoted(WhitePlayedWords) + "]");
     field("stones", "{\"empty\": " + quoted(EmptyCellWord) + ", \"black\": " +
@@ -71,6 +104,7 @@ std::string facts() {
     field("pictureScales", "[" + scales + "]");
     field("windowGround", colour(WindowGround));
     field("pageGround", colour(PageGround));
+    field("menus", menus());
     field("helpGround", colour(HelpPageGround));
     field("helpText", colour(HelpPageText), true);
     return json + "}\n";

@@ -16,12 +16,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from BrailleDisplay import TABLE  # noqa: E402
 from Processes import stop  # noqa: E402
+from Waiting import started, wait_until  # noqa: E402
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{'established", re.DOTALL)
 # How often Orca is started before the test gives up: on a busy machine its
@@ -57,24 +57,21 @@ class Orca:
         self.folder = tempfile.TemporaryDirectory(prefix='corvella-orca-')
         self.log = Path(self.folder.name) / 'orca.log'
         self.mark = 0
-        for start in range(1, STARTS + 1):
-            self.process = subprocess.Popen(
-                ['/usr/bin/python3', __file__, '--debug-file', str(self.log)],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self.environment)
-            try:
-                self.wait(self.listens, 'Orca listening for focus changes on the accessibility bus')
-                return
-            except AssertionError as failure:
-                self.quit()
-                if start == STARTS:
-                    self.folder.cleanup()
-                    raise AssertionError(f'Orca did not start in {STARTS} tries; the last:\n{failure}') from None
-                print(f'Orca did not start (try {start} of {STARTS}), starting it again:\n{failure}',
-                      file=sys.stderr, flush=True)
-            except BaseException:
-                self.quit()
-                self.folder.cleanup()
-                raise
+        try:
+            started(self.start, 'Orca', STARTS)
+        except BaseException:
+            self.folder.cleanup()
+            raise
+
+    def start(self):
+        self.process = subprocess.Popen(
+            ['/usr/bin/python3', __file__, '--debug-file', str(self.log)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self.environment)
+        try:
+            self.wait(self.listens, 'Orca listening for focus changes on the accessibility bus')
+        except BaseException:
+            self.quit()
+            raise
 
     def quit(self):
         # CORVELLA_KEEP_ORCA_LOG names a file to keep Orca's whole log in.
@@ -126,23 +123,20 @@ class Orca:
         """What is said from now on is what since_mark() gives."""
         self.mark = len(self.spoken())
 
-    # Generous: a busy machine keeps Orca and the bus waiting, and a limit
-    # is met only when something is wrong.
-    def wait(self, condition, what, timeout=90, pump=None, shown=None):
-        """Waits for `condition` to hold; `shown`, if given, lists the
-        braille lines to tell of if it does not."""
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            if pump:
-                pump()
+    def wait(self, condition, what, pump=None, shown=None):
+        """Waits for `condition` to hold, as long as Orca runs; `shown`, if
+        given, lists the braille lines to tell of if it does not."""
+        def asked():
             value = condition()
-            if value:
-                return value
-            self.failed()
-            time.sleep(0.05)
-        display = '' if shown is None else '\nand showed:\n' + '\n'.join(line.cells for line in shown())
-        raise AssertionError(f'waited {timeout} s for {what}; Orca said since the last step:\n'
-                             + '\n'.join(self.since_mark()) + display)
+            if not value:
+                self.failed()
+            return value
+
+        def told():
+            display = '' if shown is None else '\nand showed:\n' + '\n'.join(line.cells for line in shown())
+            return '; Orca said since the last step:\n' + '\n'.join(self.since_mark()) + display
+
+        return wait_until(asked, what, pump=pump, told=told)
 
     def wait_to_hear(self, pattern, what=None, pump=None):
         """The first utterance since the mark that matches `pattern`, once

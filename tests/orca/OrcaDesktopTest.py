@@ -12,16 +12,18 @@ import sys
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'ui'))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 
-import DesktopAccessTest  # noqa: E402
 import pyatspi  # noqa: E402
 from BrailleDisplay import BrailleDisplay  # noqa: E402
+from DesktopWindow import Desktop as DesktopWindow, states  # noqa: E402
 from BusyNeighbour import BusyNeighbour  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import OrcaGame  # noqa: E402
 from OrcaVersions import ORCA  # noqa: E402
 from GameFacts import BOARD  # noqa: E402
+
+CORVELLA = None
 
 
 class Desktop(OrcaGame):
@@ -42,7 +44,7 @@ class Desktop(OrcaGame):
         neighbour = BusyNeighbour()
         try:
             neighbour.flood()
-            self.window = DesktopAccessTest.Desktop(always_on=False)
+            self.window = DesktopWindow(CORVELLA, always_on=False)
         except BaseException:
             neighbour.quit()
             raise
@@ -64,7 +66,7 @@ class Desktop(OrcaGame):
         # Qt hands a key on, once the reader has seen it, to where the focus
         # was as it was pressed: a key pressed before the menu's Return has
         # been taken would go to the menu that closes.
-        self.window.wait(lambda: pyatspi.STATE_FOCUSED in DesktopAccessTest.states(self.window.help),
+        self.window.wait(lambda: pyatspi.STATE_FOCUSED in states(self.window.help),
                          'the focus on the help page')
 
     # Each menu read before Start: its key, what is said of its items as
@@ -107,5 +109,5 @@ class PlayedByEar(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    DesktopAccessTest.CORVELLA = Path(sys.argv[1])
+    CORVELLA = Path(sys.argv[1])
     unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)

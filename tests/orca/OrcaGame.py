@@ -466,6 +466,9 @@ class OrcaGame:
         by the focus, is not."""
         self.choose_help_flooded()
         self.help_taken()
+        test.assertFalse([line for line in self.spoken_since_step() if '本页面' in line],
+                         'Orca had read the whole help page before Escape came, so this scene says nothing '
+                         'of a reader that is behind:\n' + '\n'.join(self.spoken_since_step()))
         self.keys('Escape')
         self.hear_point_entered('the point that takes the focus as the help page goes')
         self.calm()

@@ -209,7 +209,8 @@ class PlayedByEar(unittest.TestCase):
         game = Browser(orca, ENGINE)
         self.addCleanup(game.quit)
         game.play(self)
-        self.assertNotIn('Browse mode', orca.spoken())
+        self.assertFalse([line for line in orca.spoken() if 'Browse mode' in line],
+                         'Orca left focus mode for its browse mode during the game')
 
     def test_every_scene_as_orca_speaks_it_reading_pages_on_load(self):
         self.play(say_all_on_load=True)

@@ -3,6 +3,7 @@
 
 #include "Assets.h"
 #include "HelpPage.h"
+#include "HelpPageLook.h"
 #include "WindowGeometry.h"
 #include "WindowTest.h"
 
@@ -76,8 +77,8 @@ TEST_F(Screen, DisabledCellsLookLikeEnabledOnes) {
 TEST_F(Screen, HelpPageIsDrawnInItsColoursWithNoLineWrapped) {
     const QImage shot = driver.boardOnScreen();
     keep(shot, "screen-help.png");
-    const QRgb ground = qRgb(184, 199, 148);
-    const QRgb text = qRgb(0, 128, 0);
+    const QRgb ground = qRgb(HelpPageGround.red, HelpPageGround.green, HelpPageGround.blue);
+    const QRgb text = qRgb(HelpPageText.red, HelpPageText.green, HelpPageText.blue);
     EXPECT_EQ(shot.pixel(333, 333), ground);
     EXPECT_EQ(shot.pixel(200, 3), ground);
     // Every line of text shows pixels of the text colour in the middle rows of

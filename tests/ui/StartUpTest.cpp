@@ -3,6 +3,7 @@
 
 #include "FixedRandom.h"
 #include "HelpPage.h"
+#include "HelpPageLook.h"
 #include "WindowDriver.h"
 #include "WindowGeometry.h"
 #include "WindowText.h"
@@ -52,8 +53,10 @@ TEST(StartUp, WindowCellsAndHelpPageAreAsDesigned) {
     EXPECT_EQ(help->lines(), helpPageLines());
     EXPECT_EQ(help->text(), helpPageLines().join(QStringLiteral("\r\n")));
     EXPECT_TRUE(help->autoFillBackground());
-    EXPECT_EQ(help->palette().color(QPalette::Window), QColor(184, 199, 148));
-    EXPECT_EQ(help->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(help->palette().color(QPalette::Window),
+              QColor(HelpPageGround.red, HelpPageGround.green, HelpPageGround.blue));
+    EXPECT_EQ(help->palette().color(QPalette::WindowText),
+              QColor(HelpPageText.red, HelpPageText.green, HelpPageText.blue));
     // The page lies over the board and every cell.
     for (QPoint p : {QPoint(14, 14), QPoint(167, 167), QPoint(320, 320), QPoint(1, 333)}) {
         EXPECT_EQ(form.boardArea()->childAt(p), help) << p.x() << "," << p.y();

@@ -4,10 +4,11 @@
 # The page played with a pointer: games to their result, take back and
 # restore, the settings, the help page, input off the happy path, the result
 # box within reach on small and turning screens. Run by PageTest.py.
-import random
 
 from selenium.webdriver.common.keys import Keys
 
+import Scenarios
+from PageFrontEnd import PageFrontEnd
 from PageTesting import RESULTS, RUN, PageCase
 
 
@@ -18,16 +19,7 @@ class Games(PageCase):
         page.choose('mnuGame', 'mnuStart')
         self.assertFalse(page.help_visible())
         self.assertSettingsEnabled(False)
-        chooser = random.Random(level)
-        while page.result() is None:
-            before = page.stone_count()
-            stones = page.stones()
-            free = [cell for cell in page.enabled_cells() if stones[cell] is None]
-            self.assertTrue(free, 'no cell to play and no result')
-            # Near the stones already placed, so that the game comes to an end.
-            page.click_cell(chooser.choice(sorted(free, key=lambda c: abs(c // 15 - 7) + abs(c % 15 - 7))[:12]))
-            if page.result() is None:
-                self.assertEqual(page.stone_count(), before + 2)
+        Scenarios.a_game_against_the_computer(self, PageFrontEnd(page), level)
         # The finished position stays in view under the box until it closes.
         self.assertIn(page.result(), RESULTS)
         self.assertGreaterEqual(page.stone_count(), 9)
@@ -244,7 +236,7 @@ class ResultBoxInReach(PageCase):
                 page.open()
                 self.win_two_player_game()
                 self.screen(*after)
-                page.wait(lambda d: self.box_in_view())
+                page.wait(self.box_in_view, 'the result box in view')
                 page.close_result()
                 self.assertIsNone(page.result())
 

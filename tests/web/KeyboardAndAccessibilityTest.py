@@ -4,14 +4,15 @@
 # The page by keys and for assistive technology: menus by Alt and their
 # letters, a whole game without a pointer, what the live region tells, the
 # accessibility tree and axe-core's audit. Run by PageTest.py.
-import random
 import re
 from pathlib import Path
 
 from selenium.webdriver.common.keys import Keys
 
+import Scenarios
 from GameFacts import CENTRE_FIVE, RESULT_CLOSED
 from PageDriver import FIVE
+from PageFrontEnd import PageFrontEnd
 from PageTesting import PageCase
 
 
@@ -38,7 +39,7 @@ def help_read_on_the_board(page):
     """Waits for the board as a whole to take the focus at start-up, under
     the help page, and gives its name: the help, then the board and the
     point the keys play from."""
-    page.wait(lambda _: page.script('return document.activeElement.id') == 'cells')
+    page.wait(lambda: page.script('return document.activeElement.id') == 'cells', 'the focus on the board')
     return page.accessible('#cells')[1]
 
 
@@ -208,24 +209,10 @@ class KeyboardOnly(PageCase):
         self.fail('Tab does not reach the board')
 
     def test_a_whole_game_by_keys_alone(self):
-        page = self.page
-        page.keys(Keys.ESCAPE)
-        self.assertFalse(page.help_visible())
-        page.alt('e')
-        page.keys('h')
-        page.alt('g')
-        page.keys('s')
-        self.assertEqual(self.tab_to_the_board(), 112)
-        five = CENTRE_FIVE
-        for move, cell in enumerate(five):
-            page.arrow_to(cell)
-            self.assertEqual(page.focused_cell(), cell)
-            page.keys(Keys.SPACE if move % 2 else Keys.RETURN)
-            self.assertEqual(page.stone_count(), move + 1)
-        self.assertEqual(page.result(), '您赢了!')
-        page.keys(Keys.RETURN)
-        self.assertIsNone(page.result())
-        self.assertEqual(page.stone_count(), 0)
+        Scenarios.a_two_player_game_by_keys_alone(self, PageFrontEnd(self.page))
+
+    def test_return_space_and_escape_hide_the_help_page_also_over_a_game(self):
+        Scenarios.the_help_page_hidden_by_each_key(self, PageFrontEnd(self.page))
 
     def test_the_board_is_one_stop_of_the_tab_order_and_its_edges_hold(self):
         page = self.page
@@ -281,9 +268,8 @@ class KeyboardOnly(PageCase):
     def test_a_stone_asked_for_on_a_stone_says_the_point(self):
         page = self.page
         page.keys(Keys.ESCAPE)
+        # A command gives the focus back to the point.
         self.two_player_game()
-        if page.focused_cell() is None:
-            self.tab_to_the_board()
         self.assertEqual(page.focused_cell(), 112)
         page.keys(Keys.SPACE)
         self.assertEqual(page.stones()[112], 'black')
@@ -299,8 +285,7 @@ class KeyboardOnly(PageCase):
         page = self.page
         page.keys(Keys.ESCAPE)
         self.two_player_game()
-        if page.focused_cell() is None:
-            self.tab_to_the_board()
+        self.assertEqual(page.focused_cell(), 112)
         point = '.cell[data-cell="112"]'
         page.keys(Keys.SPACE)
         carries = page.engine == 'firefox'
@@ -352,7 +337,7 @@ class KeyboardOnly(PageCase):
                     .map((c) => c.getAttribute('aria-disabled'));'''), ['true'] * (move + 1))
         self.assertEqual(page.result(), '您赢了!')
         page.keys(Keys.RETURN)
-        page.wait(lambda _: page.focused_cell() == 116)
+        page.wait(lambda: page.focused_cell() == 116, 'the focus on point 116')
         self.assertEqual(page.stone_count(), 0)
         self.assertEqual(page.script(unavailable), 'true')
         # The box closed stays for a screen reader, out of sight and out of
@@ -373,7 +358,7 @@ class KeyboardOnly(PageCase):
         help_read_on_the_board(page)
         page.alt('g')
         page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
-        page.wait(lambda _: page.script('return document.activeElement.id') == 'help')
+        page.wait(lambda: page.script('return document.activeElement.id') == 'help', 'the focus on the help page')
         page.keys(Keys.TAB)
         self.assertEqual(page.focused_cell(), 112)
         page.script("document.getElementById('help').focus()")
@@ -394,7 +379,7 @@ class KeyboardOnly(PageCase):
         for index, key in enumerate([Keys.ESCAPE, Keys.SPACE, Keys.RETURN]):
             self.assertTrue(page.help_visible())
             if index > 0:
-                page.wait(lambda _: page.script(help_focused))
+                page.wait(lambda: page.script(help_focused), 'the focus on the help page')
                 role, name, lines_hidden = page.script(help_focused)
                 self.assertEqual((role, lines_hidden), ('dialog', True), repr(key))
                 self.assertRegex(name, r'^游戏帮助 ●游戏规则[^\n]*●本页面单击后隐藏\.$', repr(key))
@@ -422,8 +407,9 @@ class KeyboardOnly(PageCase):
             page.alt('g')
             page.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.RETURN)
             self.assertTrue(page.help_visible(), repr(key))
-            if page.focused_cell() is None:
-                self.tab_to_the_board()
+            # The help page has the focus, which Tab takes to the board under it.
+            self.assertIsNone(page.focused_cell(), repr(key))
+            self.tab_to_the_board()
             page.keys(key)
             self.assertFalse(page.help_visible(), repr(key))
             self.assertEqual(page.stone_count(), 0, repr(key))
@@ -455,36 +441,18 @@ class Announcements(PageCase):
         page.choose('mnuGame', 'mnuStart')
         self.assertEqual(self.said_with_the_point(), '开始，第8行第8列 空')
         self.assertEqual(page.focused_cell(), 112)
-        chooser = random.Random(7)
-        replies = 0
-        while page.result() is None:
-            before = page.stones()
-            free = [cell for cell in range(225) if before[cell] is None]
-            cell = chooser.choice(sorted(free, key=lambda c: abs(c // 15 - 7) + abs(c % 15 - 7))[:12])
-            page.click_cell(cell)
-            # The move that ends the game is read with the result box's
-            # button, after the result.
-            told = self.announcement()
-            if page.result() is not None:
-                self.assertEqual(told, '')
-                result, told, button = page.element('#result-ok').get_attribute('aria-label').split(' ')
-                self.assertEqual((result, button), (page.result(), '确定'))
-            heard = re.fullmatch(r'您下在第(\d+)行第(\d+)列(?:，电脑下在第(\d+)行第(\d+)列)?', told)
-            self.assertIsNotNone(heard, told)
-            self.assertEqual((int(heard[1]) - 1) * 15 + int(heard[2]) - 1, cell)
-            if heard[3] is None:
-                self.assertIsNotNone(page.result(), 'the computer replied unheard')
-                break
-            taken = (int(heard[3]) - 1) * 15 + int(heard[4]) - 1
-            self.assertIsNone(before[taken])
-            self.assertEqual(page.stones()[taken], 'white')
-            reply = page.element(f'.cell[data-cell="{taken}"]')
-            self.assertEqual(reply.get_attribute('aria-label'), f'第{heard[3]}行第{heard[4]}列 白子')
+
+        def read_as_taken(cell):
             # Read as taken by a screen reader that reads the board, before
             # the focus has passed over it.
-            self.assertEqual(reply.get_attribute('aria-disabled'), 'true')
-            replies += 1
-        self.assertGreaterEqual(replies, 4)
+            self.assertEqual(page.element(f'.cell[data-cell="{cell}"]').get_attribute('aria-disabled'), 'true')
+
+        cell = Scenarios.a_game_against_the_computer(self, PageFrontEnd(page), 7, read_as_taken)
+        # The move that ended the game is read with the result box's button,
+        # after the result, and nowhere else.
+        self.assertEqual(self.announcement(), '')
+        result, _, button = page.element('#result-ok').get_attribute('aria-label').split(' ')
+        self.assertEqual((result, button), (page.result(), '确定'))
         # The board as a whole takes the focus back, named with the
         # clearing and the point.
         page.close_result()
@@ -588,7 +556,8 @@ class Accessibility(PageCase):
         tree = self.tree()
         self.assertIn(('dialog', 'Corvella'), tree)
         self.assertIn(('button', '您赢了! 黑方下在第1行第5列 确定'), tree)
-        page.wait(lambda _: not any(role == 'gridcell' and name.startswith('第') for role, name in self.tree()))
+        page.wait(lambda: not any(role == 'gridcell' and name.startswith('第') for role, name in self.tree()),
+                  'the board gone from the tree under the box')
         page.close_result()
 
 

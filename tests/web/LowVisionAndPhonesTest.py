@@ -13,8 +13,7 @@ import sys
 
 from PIL import Image, ImageChops
 
-from PageTesting import FACTS, RUN, PageCase, cell_corner, composed_board, start_browser
-from StartAndPicturesTest import place_stones
+from PageTesting import FACTS, RUN, PageCase, cell_corner, composed_board, place_stones, start_browser
 
 CELL_SIZE = FACTS['cellSize']
 

@@ -4,7 +4,9 @@
 // The page's WebAssembly module under node: the computer chooses the cells of
 // the native engine on every signature position, and game control plays
 // through a view written in JavaScript, with a result box that stays open
-// until it is closed. Usage: node ModuleTest.mjs MODULE.js SIGNATURES.inc
+// until it is closed. Usage: node ModuleTest.mjs MODULE.js SIGNATURES.json
+// (the signature positions as the build writes them, from
+// tools/print_signature_positions.cpp)
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { webcrypto } from 'node:crypto';
@@ -30,18 +32,8 @@ const corvella = await createCorvella({
     wasmBinary: readFileSync(modulePath.replace(/\.js$/, '.wasm')),
 });
 
-function signaturePositions(text) {
-    const entries = [];
-    const entry = /\{(\d+), "(\w+)", "(\w+)", (\d+), (\d+),((?:\s*"[.xo]{15}")+)\}/g;
-    for (const match of text.matchAll(entry)) {
-        const rows = [...match[6].matchAll(/"([.xo]{15})"/g)].map((row) => row[1]);
-        entries.push({ defend: Number(match[4]), attempt: Number(match[5]), picture: rows.join('') });
-    }
-    return entries;
-}
-
 function testSignatures() {
-    const positions = signaturePositions(readFileSync(signaturePath, 'utf8'));
+    const positions = JSON.parse(readFileSync(signaturePath, 'utf8'));
     assert.equal(positions.length, 52);
     for (const { defend, attempt, picture } of positions) {
         assert.equal(picture.length, 225);

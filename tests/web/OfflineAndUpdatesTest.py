@@ -13,7 +13,6 @@ import time
 from pathlib import Path
 
 from PIL import ImageChops
-from selenium.common.exceptions import TimeoutException
 
 from PageDriver import FIVE, PageDriver
 from PageTesting import RUN, PageCase, composed_board, start_browser
@@ -83,9 +82,9 @@ class NewVersion(PageCase):
             page.driver.execute_async_script('''const done = arguments[arguments.length - 1];
                 navigator.serviceWorker.getRegistration().then((r) => r.update()).then(done, done);''')
             try:
-                page.wait(lambda d: self.new_cache in page.cache_names(), timeout=10)
+                page.wait(lambda: self.new_cache in page.cache_names(), 'the new version installed', timeout=10)
                 break
-            except TimeoutException:
+            except AssertionError:
                 pass
         self.assertIn(self.new_cache, page.cache_names(), 'the new version never installed')
 
@@ -154,8 +153,8 @@ class UpdateBesideAnUncontrolledPage(NewVersion):
         self.install_b()
         # Nothing holds B back: once it is the active worker it would take
         # the page over, if it were to, before its activation ends.
-        page.wait(lambda d: page.script('''return navigator.serviceWorker.getRegistration().then((r) =>
-            !r.installing && !r.waiting && r.active.state === 'activated')'''))
+        page.wait(lambda: page.script('''return navigator.serviceWorker.getRegistration().then((r) =>
+            !r.installing && !r.waiting && r.active.state === 'activated')'''), 'the new worker activated')
         self.assertFalse(page.script('''return new Promise((done) => setTimeout(() =>
             done(navigator.serviceWorker.controller !== null)))'''), 'the new worker took the page over')
         self.assertEqual(page.driver.title, 'Corvella 1.5')

@@ -24,7 +24,6 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.remote.command import Command
 from selenium.webdriver.remote.remote_connection import RemoteConnection
-from selenium.webdriver.support.ui import WebDriverWait
 from selenium.webdriver.webkitgtk.service import Service as WebKitGTKService
 
 from MarionetteBridge import MarionetteBridge
@@ -42,6 +41,7 @@ SCRIPT_LIMIT = 120
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from GameFacts import TWO_PLAYER_FIVE, arrow_path  # noqa: E402
 from Processes import stop  # noqa: E402
+from Waiting import LIMIT, started, wait_until  # noqa: E402
 
 SERVE = Path(__file__).resolve().parents[2] / 'scripts' / 'serve_page.py'
 ENGINES = ['chromium', 'firefox', 'webkit']
@@ -85,19 +85,18 @@ class PageServer:
         extra = [] if max_age is None else ['--max-age', str(max_age)]
         if test_hook:
             extra += ['--head-script', str(TEST_HOOK_FILE)]
-        # Its first line is its address; a server that dies or hangs first
-        # is stopped and started again, three times at most, rather than
-        # waited for.
-        for start in range(1, 4):
-            self.process = subprocess.Popen(['/usr/bin/python3', str(SERVE), str(folder), '0', *extra],
-                                            stdout=subprocess.PIPE, text=True)
-            ready, _, _ = select.select([self.process.stdout], [], [], 60)
-            self.address = self.process.stdout.readline().strip() if ready else ''
-            if self.address.startswith('http://'):
-                return
+        self.command = ['/usr/bin/python3', str(SERVE), str(folder), '0', *extra]
+        started(self.start, f'the page server for {folder}')
+
+    # Its first line is its address; a server that dies or hangs first is
+    # stopped and started again rather than waited for.
+    def start(self):
+        self.process = subprocess.Popen(self.command, stdout=subprocess.PIPE, text=True)
+        ready, _, _ = select.select([self.process.stdout], [], [], 60)
+        self.address = self.process.stdout.readline().strip() if ready else ''
+        if not self.address.startswith('http://'):
             self.stop()
-            print(f'the page server for {folder} did not start (try {start} of 3)', file=sys.stderr, flush=True)
-        raise RuntimeError(f'the page server for {folder} did not start in 3 tries')
+            raise AssertionError('no address on its first line')
 
     def stop(self):
         """Stops the server; stopping it again does nothing."""
@@ -226,7 +225,7 @@ class PageDriver:
     def reload_past_the_service_worker(self):
         """Reloads the page from the network, so that no worker controls it."""
         self.driver.execute_cdp_cmd('Page.reload', {'ignoreCache': True})
-        self.wait(lambda d: self.started())
+        self.wait(self.started, 'the page started')
         self.script(TEST_HOOK)
 
     def accessible(self, selector):
@@ -272,16 +271,17 @@ class PageDriver:
             self.driver.execute_cdp_cmd('Page.bringToFront', {})
         self.driver.get(address or self.address)
         self.script(TEST_HOOK)
-        self.wait(lambda d: self.started() and self.script('return document.fonts.status') == 'loaded')
+        self.wait(lambda: self.started() and self.script('return document.fonts.status') == 'loaded',
+                  'the page started, its fonts loaded')
 
     def started(self):
         """Whether the page has started its game."""
         return self.script('return document.documentElement.dataset.ready') == 'true'
 
-    # Asks often, as the page answers in moments; the limit is generous, met
-    # only when something is wrong on a busy machine.
-    def wait(self, condition, timeout=60):
-        WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(condition)
+    def wait(self, condition, what, timeout=LIMIT):
+        """The first true value of `condition()`, `what` the page is awaited
+        for."""
+        return wait_until(condition, what, timeout)
 
     def script(self, text, *arguments):
         return self.driver.execute_script(text, *arguments)
@@ -448,7 +448,8 @@ class PageDriver:
 
     def wait_for_service_worker(self):
         """Until the service worker controls the page, as after a first visit."""
-        self.wait(lambda d: self.script('return navigator.serviceWorker.controller !== null'))
+        self.wait(lambda: self.script('return navigator.serviceWorker.controller !== null'),
+                  'the service worker controlling the page')
 
     def wait_for_active_service_worker(self):
         """Until the page's service worker has been activated, whether or not
@@ -500,7 +501,8 @@ class PageDriver:
         seen them, and a test that looks at once sees the page of before."""
         before, repeated = self.script('return [window.corvellaKeysReleased, window.corvellaKeysRepeated]')
         actions.perform()
-        self.wait(lambda d: self.script('return window.corvellaKeysReleased') >= before + count)
+        self.wait(lambda: self.script('return window.corvellaKeysReleased') >= before + count,
+                  f'the page to take {count} keys')
         # A machine too busy to send a key's release in time makes the
         # browser repeat the press, which the page rightly takes as more.
         if self.script('return window.corvellaKeysRepeated') != repeated:

@@ -4,7 +4,6 @@
 # What the page tests share: what they run on, the browser and server that
 # their classes share or start of their own, and the window's pictures
 # composed as the board should show them.
-import sys
 import types
 import unittest
 
@@ -13,6 +12,7 @@ from selenium.common.exceptions import WebDriverException
 
 from PageDriver import PageDriver, PageServer
 from GameFacts import FACTS, RESULTS  # noqa: F401 (the page tests take RESULTS from here)
+from Waiting import started
 
 # Given on PageTest.py's command line: the engine (chromium, firefox or
 # webkit), the page's folder, the window's pictures and the help page's
@@ -34,14 +34,8 @@ def start_browser(folder, width, height, max_age=None, **options):
     browser does not start at all."""
     server = PageServer(folder, max_age)
     try:
-        for start in range(1, BROWSER_STARTS + 1):
-            try:
-                return server, PageDriver(server.address, RUN.engine, width, height, **options)
-            except WebDriverException as failure:
-                if start == BROWSER_STARTS:
-                    raise
-                print(f'{RUN.engine} did not start (try {start} of {BROWSER_STARTS}), starting it again: '
-                      f'{failure.msg}', file=sys.stderr, flush=True)
+        return server, started(lambda: PageDriver(server.address, RUN.engine, width, height, **options),
+                               RUN.engine, BROWSER_STARTS, (WebDriverException,))
     except BaseException:
         server.stop()
         raise
@@ -118,6 +112,18 @@ def cell_corner(cell):
     """The top-left corner of the cell's square on the board picture at 100 %."""
     origin, pitch, board = FACTS['cellOrigin'], FACTS['cellPitch'], FACTS['board']
     return origin + pitch * (cell % board), origin + pitch * (cell // board)
+
+
+def place_stones(case):
+    """Eight stones of a two-player game placed by clicks, around the
+    corners and the centre, the focus taken off them: what shows of them."""
+    case.two_player_game()
+    for cell in [0, 14, 112, 113, 210, 224, 128, 96]:
+        case.page.click_cell(cell)
+    case.page.script('document.activeElement.blur()')
+    stones = case.page.stones()
+    case.assertEqual(sum(s is not None for s in stones), 8)
+    return stones
 
 
 def composed_board(stones, suffix='', scale=1):

@@ -15,7 +15,7 @@ from pathlib import Path
 from PIL import Image, ImageChops
 
 from PageDriver import PageServer
-from PageTesting import FACTS, RUN, SETTINGS, PageCase, composed_board, start_browser
+from PageTesting import FACTS, RUN, SETTINGS, PageCase, composed_board, place_stones, start_browser
 
 
 def report_differences(ratio, difference):
@@ -26,16 +26,6 @@ def report_differences(ratio, difference):
     count = sum(1 for value in largest.getdata() if value)
     print(f'\n  {RUN.engine} at ratio {ratio}: {count} of {difference.width * difference.height} pixels differ'
           f' from the pictures, by at most {largest.getextrema()[1]}', file=sys.stderr)
-
-
-def place_stones(case):
-    case.two_player_game()
-    for cell in [0, 14, 112, 113, 210, 224, 128, 96]:
-        case.page.click_cell(cell)
-    case.page.script('document.activeElement.blur()')
-    stones = case.page.stones()
-    case.assertEqual(sum(s is not None for s in stones), 8)
-    return stones
 
 
 class StartUp(PageCase):
@@ -84,7 +74,8 @@ class StartUp(PageCase):
         self.assertEqual(sizes, [['334px', '19px', '337px']] * 2)
         look = page.script('''const h = getComputedStyle(document.getElementById('help'));
             return [h.backgroundColor, h.color, h.fontSize];''')
-        self.assertEqual(look, ['rgb(184, 199, 148)', 'rgb(0, 128, 0)', '12px'])
+        rgb = 'rgb({}, {}, {})'.format
+        self.assertEqual(look, [rgb(*FACTS['helpGround']), rgb(*FACTS['helpText']), '12px'])
         help_page = page.script('''const h = document.getElementById('help');
             const lines = h.querySelectorAll('.help-line');
             return [h.offsetWidth, h.offsetHeight, lines.length, lines[22].offsetTop];''')
@@ -158,9 +149,9 @@ class Pixels(PageCase):
         page is clicked away: the board under it has had the focus since
         the page settled, and after a click its point shows no frame."""
         page = self.page
-        page.wait(lambda _: page.script('return document.activeElement.id') == 'cells')
+        page.wait(lambda: page.script('return document.activeElement.id') == 'cells', 'the focus on the board')
         page.element('#help').click()
-        page.wait(lambda _: not page.help_visible())
+        page.wait(lambda: not page.help_visible(), 'the help page hidden')
         self.assertEqual(page.script('return document.activeElement.id'), 'cells')
         expected, _ = composed_board([None] * 225)
         difference = ImageChops.difference(page.screenshot(), expected)
@@ -182,7 +173,7 @@ class Pixels(PageCase):
         """Per line of the help page with text: left, top, right, bottom of its ink.
         Lines with text are apart, so each run of inked rows is one line, the
         one whose 14-px band holds the run's top."""
-        ground = (184, 199, 148)
+        ground = tuple(FACTS['helpGround'])
         pixels = picture.load()
         inked = {y: [x for x in range(picture.width)
                      if sum(abs(a - b) for a, b in zip(pixels[x, y], ground)) > 120]
@@ -262,7 +253,7 @@ class ModuleFailure(PageCase):
         self.addCleanup(server.stop)
         page = self.page
         page.driver.get(server.address)
-        page.wait(lambda d: page.element('#failure').is_displayed())
+        page.wait(lambda: page.element('#failure').is_displayed(), 'the failure shown')
         self.assertIn('游戏无法载入', page.element('#failure').text)
         self.assertFalse(page.element('#window').is_displayed())
 

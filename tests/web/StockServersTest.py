@@ -22,6 +22,7 @@ from PageDriver import PageDriver
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from Processes import stop  # noqa: E402
+from Waiting import started  # noqa: E402
 
 ENGINE = ARCHIVE = None
 
@@ -78,24 +79,22 @@ class StockServer:
 
     def __init__(self, name, root, work):
         self.log = work / 'error.log'
-        for start in range(1, 4):
-            self.port = free_port()
-            config = work / f'{name}.conf'
-            if name == 'nginx':
-                config.write_text(NGINX.format(work=work, port=self.port, root=root))
-                command = ['/usr/sbin/nginx', '-p', str(work), '-c', str(config)]
-            else:
-                config.write_text(APACHE.format(work=work, port=self.port, root=root))
-                command = ['/usr/sbin/apache2', '-f', str(config), '-DFOREGROUND']
-            self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
-            if self.answers():
-                return
+        started(lambda: self.start(name, root, work), name)
+
+    def start(self, name, root, work):
+        self.port = free_port()
+        config = work / f'{name}.conf'
+        if name == 'nginx':
+            config.write_text(NGINX.format(work=work, port=self.port, root=root))
+            command = ['/usr/sbin/nginx', '-p', str(work), '-c', str(config)]
+        else:
+            config.write_text(APACHE.format(work=work, port=self.port, root=root))
+            command = ['/usr/sbin/apache2', '-f', str(config), '-DFOREGROUND']
+        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+        if not self.answers():
             self.stop()
             failure = self.log.read_text() if self.log.exists() else ''
-            if start == 3:
-                raise RuntimeError(f'{name} did not start in 3 tries: {failure}')
-            print(f'{name} did not start on port {self.port} (try {start} of 3): {failure}', file=sys.stderr,
-                  flush=True)
+            raise AssertionError(f'nothing answers on port {self.port}: {failure}')
 
     def answers(self):
         """Whether the server takes connections, within a minute; False as
@@ -181,7 +180,7 @@ class StockServers(unittest.TestCase):
 
         def check(page, server):
             page.driver.get(page.address)
-            page.wait(lambda d: page.element('#failure').is_displayed())
+            page.wait(lambda: page.element('#failure').is_displayed(), 'the failure shown')
             self.assertIn('游戏无法载入', page.element('#failure').text)
             self.assertFalse(page.element('#window').is_displayed())
         self.serve('nginx', '/', check, rename_the_start_script)
