@@ -18,7 +18,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / 'tests' / 'web'))
-from PageDriver import PageServer  # noqa: E402
+from PageServer import PageServer  # noqa: E402
 
 LIGHTHOUSE = ROOT / 'tests' / 'web' / 'node_modules' / '.bin' / 'lighthouse'
 CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo']

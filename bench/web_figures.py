@@ -13,7 +13,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / 'tests' / 'web'))
-from PageDriver import PageDriver, PageServer  # noqa: E402
+from PageDriver import PageDriver  # noqa: E402
+from PageServer import PageServer  # noqa: E402
 
 PLAYABLE = '''return performance.getEntriesByName('corvella-playable').map((m) => m.startTime)[0] ?? null;'''
 

@@ -43,18 +43,17 @@ constexpr auto Browser = ReaderStack::Browser;
 // - The words of a move go on the point itself, where a browser's screen
 //   reader says a change at once; a live region's words it reads after a
 //   pause that the next key takes away.
-// - The window's help page takes the focus as the window comes up, told
+// - The window's help page has the focus as the window comes up, told
 //   again once the screen reader is heard; the page's board takes it under
 //   the help page, named with the help, so that a screen reader still
 //   loading the page stays with a control that takes its own keys. A focus
-//   the user has given elsewhere on the page stays there.
+//   the user has given elsewhere stays there.
 // clang-format off
 constexpr FocusRow Table[] = {
     // event        was                   help  stack    goes        words        point  frame
     {StartUp,      FocusPlace::HelpPage,  Any,  Any,     ToHelpPage, InFocusName, false, AsItWas},
     {StartUp,      FocusPlace::Elsewhere, Any,  Browser, ToBoard,    InFocusName, true,  AsItWas},
-    {StartUp,      Any,                   Any,  Desktop, ToHelpPage, InFocusName, false, AsItWas},
-    {StartUp,      Any,                   Any,  Browser, Stays,      Announced,   false, AsItWas},
+    {StartUp,      Any,                   Any,  Any,     Stays,      Announced,   false, AsItWas},
     {HelpHidden,   FocusPlace::Board,     Any,  Any,     Stays,      Announced,   true,  ByInput},
     {HelpHidden,   Any,                   Any,  Desktop, ToPoint,    Announced,   false, ByInput},
     {HelpHidden,   Any,                   Any,  Browser, ToBoard,    Announced,   false, ByInput},

@@ -109,7 +109,7 @@ bool BoardForm::event(QEvent* event) {
 // once the screen reader is heard, the focus is told again. A reader that
 // already has it there says nothing more.
 void BoardForm::readHelpAtStartUp() {
-    if (!helpRead_ && QAccessible::isActive() && isActiveWindow() && lblHelp_->isVisible()) {
+    if (!helpRead_ && QAccessible::isActive() && isActiveWindow() && lblHelp_->hasFocus()) {
         helpRead_ = true;
         follow({.event = FocusEvent::StartUp}, spokenHelp());
     }

@@ -31,26 +31,24 @@ from GameFacts import BOARD, RESULT_CLOSED  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import STONE_WORDS, OrcaGame  # noqa: E402
 from OrcaVersions import ORCA, VERSION  # noqa: E402
-from PageDriver import PageServer  # noqa: E402
+from Browsers import FIREFOX_QUIET  # noqa: E402
+from PageServer import PageServer  # noqa: E402
 from Processes import stop_group  # noqa: E402
 from XKeys import type_keys  # noqa: E402
 
 PAGE = None
 ENGINE = None
 
-# A new profile's first-run pages and prompts kept out of the way.
+# A new profile kept quiet, as for WebDriver, and its first-run pages and
+# prompts, which a window of its own shows, kept out of the way.
 FIREFOX_PREFERENCES = {
-    'browser.shell.checkDefaultBrowser': False,
+    **FIREFOX_QUIET,
     'browser.aboutwelcome.enabled': False,
-    'browser.startup.homepage_override.mstone': '"ignore"',
-    'startup.homepage_welcome_url': '""',
-    'datareporting.policy.dataSubmissionEnabled': False,
+    'startup.homepage_welcome_url': '',
     'toolkit.telemetry.reportingpolicy.firstRun': False,
-    'app.update.disabledForTesting': True,
     'browser.translations.enable': False,
-    'ui.key.menuAccessKeyFocuses': False,
-    'datareporting.policy.firstRunURL': '""',
-    'startup.homepage_welcome_url.additional': '""',
+    'datareporting.policy.firstRunURL': '',
+    'startup.homepage_welcome_url.additional': '',
     'browser.startup.firstrunSkipsHomepage': True,
     'trailhead.firstrun.didSeeAboutWelcome': True,
     'browser.startup.page': 0,
@@ -112,7 +110,7 @@ class Browser(OrcaGame):
                        '--window-size=1024,740', f'--user-data-dir={self.profile}', address]
         else:
             Path(self.profile, 'user.js').write_text(''.join(
-                f'user_pref("{name}", {str(value).lower() if isinstance(value, bool) else value});\n'
+                f'user_pref("{name}", {json.dumps(value)});\n'
                 for name, value in FIREFOX_PREFERENCES.items()), encoding='utf-8')
             environment['GNOME_ACCESSIBILITY'] = '1'
             command = ['/usr/bin/firefox-esr', '--no-remote', '--new-instance', '--profile', self.profile,

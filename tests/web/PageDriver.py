@@ -1,110 +1,36 @@
 # SPDX-FileCopyrightText: 2026 The Corvella developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The page served on 127.0.0.1 and driven through Selenium in one of three
-# browser engines: Debian's Chromium (chromedriver), Firefox ESR (through
-# MarionetteBridge) and WebKitGTK (WebKitWebDriver, on an X display): what a
-# user does to the page and what it shows, written once for all three.
+# The page driven through Selenium in one of three browser engines
+# (Browsers.py): what a user does to the page and what it shows, written
+# once for all three.
 import io
-import os
-import select
 import shutil
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.remote.command import Command
-from selenium.webdriver.remote.remote_connection import RemoteConnection
-from selenium.webdriver.webkitgtk.service import Service as WebKitGTKService
 
-from MarionetteBridge import MarionetteBridge
-
-# No WebDriver command waits longer than this for the browser's answer: a
-# browser that hangs fails its test rather than holding the whole run. A
-# script's own limit (SCRIPT_LIMIT) and a page load's (300 s) come well
-# before it.
-RemoteConnection.set_timeout(330)
-# How long a script that waits on the page (pictures decoded, frames drawn)
-# may take: WebDriver's 30 s are too few for a machine that other work keeps
-# busy, and the limit is met only when something is wrong.
-SCRIPT_LIMIT = 120
+from Browsers import SCRIPT_LIMIT, offers, start_engine
+from ChromiumCalls import ChromiumCalls
+from PageServer import TEST_HOOK
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from GameFacts import TWO_PLAYER_FIVE, arrow_path  # noqa: E402
-from Processes import stop  # noqa: E402
-from Waiting import LIMIT, started, wait_until  # noqa: E402
+from Waiting import LIMIT, wait_until  # noqa: E402
 
-SERVE = Path(__file__).resolve().parents[2] / 'scripts' / 'serve_page.py'
-ENGINES = ['chromium', 'firefox', 'webkit']
-# What only some engines offer through WebDriver, and which: Chromium's
-# DevTools protocol emulates a device's screen, ratio and touch, reports
-# layout shifts (the Layout Instability API), reloads a page past its service
-# worker (as Shift with reload does), reads the accessibility tree and tells
-# whether the page can be installed as an app; it also emulates a system that
-# forces its colours or asks for more contrast, which Firefox does when
-# started with its colours forced. WebKitWebDriver sends touch as
-# the mouse, and ends a press of another button than the left with a left
-# click: input that a WebKit browser never makes.
-OFFERS = {
-    'device_emulation': {'chromium'},
-    'layout_shifts': {'chromium'},
-    'reload_past_the_service_worker': {'chromium'},
-    'the_accessibility_tree': {'chromium'},
-    'installability': {'chromium'},
-    'media_emulation': {'chromium'},
-    'contrast_theme': {'chromium', 'firefox'},
-    'real_touch_and_buttons': {'chromium', 'firefox'},
-}
 # Black's five along the top row, clicked in turn with white's stones below.
 FIVE = TWO_PLAYER_FIVE
-MINI_BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
-
-# Records the page's errors and counts the keys it takes; PageServer puts it
-# at the head of the page, and a page from another server gets it once it
-# has loaded.
-TEST_HOOK_FILE = Path(__file__).resolve().parent / 'TestHook.js'
-TEST_HOOK = TEST_HOOK_FILE.read_text()
 
 
-class PageServer:
-    """scripts/serve_page.py on a free port, with the test hook at the head
-    of the page unless `test_hook` is false (for figures of the page as
-    built), until stop(); with `max_age` (seconds) its files may be kept that
-    long in the browser's HTTP cache."""
-
-    def __init__(self, folder, max_age=None, test_hook=True):
-        extra = [] if max_age is None else ['--max-age', str(max_age)]
-        if test_hook:
-            extra += ['--head-script', str(TEST_HOOK_FILE)]
-        self.command = ['/usr/bin/python3', str(SERVE), str(folder), '0', *extra]
-        started(self.start, f'the page server for {folder}')
-
-    # Its first line is its address; a server that dies or hangs first is
-    # stopped and started again rather than waited for.
-    def start(self):
-        self.process = subprocess.Popen(self.command, stdout=subprocess.PIPE, text=True)
-        ready, _, _ = select.select([self.process.stdout], [], [], 60)
-        self.address = self.process.stdout.readline().strip() if ready else ''
-        if not self.address.startswith('http://'):
-            self.stop()
-            raise AssertionError('no address on its first line')
-
-    def stop(self):
-        """Stops the server; stopping it again does nothing."""
-        stop(self.process)
-        self.process.stdout.close()
-
-
-class PageDriver:
+class PageDriver(ChromiumCalls):
     """One browser of `engine` with its own profile, its viewport `width` x
     `height` CSS pixels where the engine allows, at device pixel ratio
     `scale`. `contrast_theme` starts Firefox with its colours forced, as a
@@ -115,70 +41,16 @@ class PageDriver:
         self.address = address
         self.engine = engine
         self.profile = tempfile.mkdtemp(prefix=f'corvella-{engine}-')
-        self.bridge = None
-        self.webkit_driver = None
+        self.helper = None
         self.driver = None
         # A browser that does not come up is stopped with what it started.
         try:
-            self.driver = self.start(width, height, scale, contrast_theme)
+            self.driver, self.helper = start_engine(engine, self.profile, width, height, scale, contrast_theme)
             self.driver.set_script_timeout(SCRIPT_LIMIT)
             self.set_viewport(width, height)
         except BaseException:
             self.quit()
             raise
-
-    def start(self, width, height, scale, contrast_theme):
-        engine = self.engine
-        if engine == 'chromium':
-            options = webdriver.ChromeOptions()
-            options.binary_location = '/usr/bin/chromium'
-            for argument in ['--headless=new', '--no-sandbox', '--disable-gpu',
-                             '--disable-dev-shm-usage', f'--force-device-scale-factor={scale}',
-                             '--hide-scrollbars', '--font-render-hinting=none',
-                             f'--window-size={width},{height}', f'--user-data-dir={self.profile}']:
-                options.add_argument(argument)
-            return webdriver.Chrome(service=ChromeService('/usr/bin/chromedriver'), options=options)
-        elif engine == 'firefox':
-            self.bridge = MarionetteBridge()
-            options = webdriver.FirefoxOptions()
-            options.add_argument('-headless')
-            for name, value in {'layout.css.devPixelsPerPx': str(scale),
-                                'browser.shell.checkDefaultBrowser': False,
-                                'datareporting.policy.dataSubmissionEnabled': False,
-                                'app.update.disabledForTesting': True,
-                                'browser.startup.homepage_override.mstone': 'ignore',
-                                'layout.testing.overlay-scrollbars.always-visible': False,
-                                'ui.useOverlayScrollbars': 1,
-                                'ui.key.menuAccessKeyFocuses': False}.items():
-                options.set_preference(name, value)
-            if contrast_theme:
-                options.set_preference('browser.display.document_color_use', 2)
-            return webdriver.Remote(command_executor=self.bridge.address, options=options)
-        elif engine == 'webkit':
-            options = webdriver.WebKitGTKOptions()
-            options.binary_location = MINI_BROWSER
-            options.add_argument('--automation')
-            # The driver and its browser take the scale from their
-            # environment.
-            environment = dict(os.environ)
-            os.environ['GDK_SCALE'] = str(scale)
-            try:
-                # One connection kept open for every command: WebKitWebDriver
-                # never closes its end of a connection the client has closed,
-                # so with a connection for each command it soon holds more
-                # descriptors than an ordinary user may open (1024) and stops
-                # answering.
-                # The driver is started here and spoken to as a remote one,
-                # a form that every selenium release takes alike.
-                self.webkit_driver = WebKitGTKService(executable_path='/usr/bin/WebKitWebDriver')
-                self.webkit_driver.start()
-                return webdriver.Remote(command_executor=self.webkit_driver.service_url, options=options,
-                                        keep_alive=True)
-            finally:
-                os.environ.clear()
-                os.environ.update(environment)
-        else:
-            raise ValueError(f'no engine {engine}')
 
     def set_viewport(self, width, height):
         """Sizes the window so that its viewport is width x height, or as
@@ -190,43 +62,12 @@ class PageDriver:
 
     @staticmethod
     def offers(engine, what):
-        """Whether `engine` offers `what` (a key of OFFERS) through WebDriver."""
-        return engine in OFFERS[what]
+        """Whether `engine` offers `what` (a key of Browsers.OFFERS) through WebDriver."""
+        return offers(engine, what)
 
     @property
     def emulates_devices(self):
         return self.offers(self.engine, 'device_emulation')
-
-    def emulate(self, width, height, scale=1, mobile=False, touch=False):
-        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-            'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': mobile})
-        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': touch})
-
-    def emulate_media(self, **features):
-        """Emulates the media features given (forced_colors='active',
-        prefers_contrast='more'); none given, emulates none."""
-        self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
-            {'name': name.replace('_', '-'), 'value': value} for name, value in features.items()]})
-
-    def layout_shift(self):
-        """The page's layout shifts since it started, added up as its
-        cumulative layout shift is: those within moments of an input left out."""
-        return self.driver.execute_async_script('''const done = arguments[arguments.length - 1];
-            let total = 0;
-            const add = (entries) => entries.forEach((e) => { total += e.hadRecentInput ? 0 : e.value; });
-            const observer = new PerformanceObserver((list) => add(list.getEntries()));
-            observer.observe({ type: 'layout-shift', buffered: true });
-            requestAnimationFrame(() => requestAnimationFrame(() => {
-                add(observer.takeRecords());
-                observer.disconnect();
-                done(total);
-            }));''')
-
-    def reload_past_the_service_worker(self):
-        """Reloads the page from the network, so that no worker controls it."""
-        self.driver.execute_cdp_cmd('Page.reload', {'ignoreCache': True})
-        self.wait(self.started, 'the page started')
-        self.script(TEST_HOOK)
 
     def accessible(self, selector):
         """(role, name) of the element as assistive technology is given
@@ -234,32 +75,13 @@ class PageDriver:
         element = self.element(selector)
         return element.aria_role, element.accessible_name
 
-    def accessibility_tree(self):
-        """(role, name) of every node of the page's accessibility tree that
-        assistive technology is given."""
-        nodes = self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
-        return [(node.get('role', {}).get('value'), node.get('name', {}).get('value'))
-                for node in nodes if not node.get('ignored')]
-
-    def installability_errors(self):
-        """What keeps the browser from installing the page as an app: the
-        manifest's errors and the browser's own findings."""
-        errors = self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {})['installabilityErrors']
-        return self.driver.execute_cdp_cmd('Page.getAppManifest', {})['errors'] + errors
-
-    def stop_emulating(self):
-        self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
-        self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
-
     def quit(self):
         try:
             if self.driver:
                 self.driver.quit()
         finally:
-            if self.bridge:
-                self.bridge.stop()
-            if self.webkit_driver:
-                self.webkit_driver.stop()
+            if self.helper:
+                self.helper.stop()
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def open(self, address=None):

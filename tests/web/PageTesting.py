@@ -10,7 +10,8 @@ import unittest
 from PIL import Image
 from selenium.common.exceptions import WebDriverException
 
-from PageDriver import PageDriver, PageServer
+from PageDriver import PageDriver
+from PageServer import PageServer
 from GameFacts import FACTS, RESULTS  # noqa: F401 (the page tests take RESULTS from here)
 from Waiting import started
 

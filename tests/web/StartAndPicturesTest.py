@@ -14,7 +14,7 @@ from pathlib import Path
 
 from PIL import Image, ImageChops
 
-from PageDriver import PageServer
+from PageServer import PageServer
 from PageTesting import FACTS, RUN, SETTINGS, PageCase, composed_board, place_stones, start_browser
 
 
