@@ -20,6 +20,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from BrailleDisplay import TABLE  # noqa: E402
+from OrcaVersions import ORCA  # noqa: E402
 from Processes import stop  # noqa: E402
 from Waiting import started, wait_until  # noqa: E402
 
@@ -68,7 +69,8 @@ class Orca:
             ['/usr/bin/python3', __file__, '--debug-file', str(self.log)],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self.environment)
         try:
-            self.wait(self.listens, 'Orca listening for focus changes on the accessibility bus')
+            self.wait(lambda: ORCA.main_loop in self.logged() and self.listens(),
+                      'Orca listening for focus changes on the accessibility bus, its main loop begun')
         except BaseException:
             self.quit()
             raise

@@ -17,6 +17,12 @@ class OrcaRelease:
     calm: re.Pattern
     # How a push button's role is said.
     push_button: str
+    # The line of Orca's log that tells its main loop has begun. Events
+    # that come before are taken only after Orca has presented the focus it
+    # found as it started: a window that comes up in that time can have its
+    # activation taken after its focus, which leaves Orca 43's braille line
+    # empty, the display showing it as it was, and the pan keys failing.
+    main_loop: str
     # The order in which the window's last move, its result and the result
     # box's button are said: Orca 48 reads a new window before a
     # notification sent ahead of it.
@@ -59,12 +65,14 @@ RELEASES = {
         calm=re.compile(r'Dequeued object:state-changed:focused \[push button \| [^]]*\] \(0,0,\S*\) '
                         r'from \[application \| BusyNeighbour\.py\]'),
         push_button='push button',
+        main_loop='ORCA: Starting registry',
         window_result_order=('move', 'result', 'button'),
         page_point_rewritten=False),
     48: OrcaRelease(
         calm=re.compile(r"Dequeued object:state-changed:focused for \[button: '[^'\n]*'\] "
                         r"in BusyNeighbour\.py [^\n]*\(0, 0, 0\)"),
         push_button='button',
+        main_loop='ORCA: Starting Atspi main event loop',
         window_result_order=('result', 'button', 'move'),
         result_typed_ahead_heard=False,
         rereads_focus_after_load=True,
