@@ -459,16 +459,18 @@ class OrcaGame:
 
     def escape_while_reading(self, test):
         """Help chosen, and hidden by Escape as soon as the front end has
-        shown it, while another program keeps the reader busy, so that it is
-        still behind when the key comes: the focus ends on the board, its
+        shown it, while another program keeps the reader busy, so that a
+        reader that takes events in turn is still behind when the key comes
+        (flood_holds_back_focus): the focus ends on the board, its
         point is heard once, and nothing after it says otherwise. The words
         that tell the page hidden may be lost in the flood; the point, told
         by the focus, is not."""
         self.choose_help_flooded()
         self.help_taken()
-        test.assertFalse([line for line in self.spoken_since_step() if '本页面' in line],
-                         'Orca had read the whole help page before Escape came, so this scene says nothing '
-                         'of a reader that is behind:\n' + '\n'.join(self.spoken_since_step()))
+        if ORCA.flood_holds_back_focus:
+            test.assertFalse([line for line in self.spoken_since_step() if '本页面' in line],
+                             'Orca had read the whole help page before Escape came, so this scene says '
+                             'nothing of a reader that is behind:\n' + '\n'.join(self.spoken_since_step()))
         self.keys('Escape')
         self.hear_point_entered('the point that takes the focus as the help page goes')
         self.calm()

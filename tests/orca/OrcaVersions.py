@@ -39,6 +39,10 @@ class OrcaRelease:
     # a point that has lost the focus by the time it comes to it, as on a
     # busy machine with keys 60 ms apart.
     words_on_a_point_left_heard: bool = True
+    # Whether another program's flood of events holds back Orca's reading of
+    # a focus, so that a key typed at once comes while Orca is behind:
+    # Orca 48 takes a focus before the events queued ahead of it.
+    flood_holds_back_focus: bool = True
     # Whether the braille line of a point on the page shows the stone that
     # a move put on it, once the move's words have been flashed: Orca 43's
     # web script passes over a name change of a grid cell, and its flash of
@@ -77,6 +81,7 @@ RELEASES = {
         result_typed_ahead_heard=False,
         rereads_focus_after_load=True,
         words_on_a_point_left_heard=False,
+        flood_holds_back_focus=False,
         chromium_not_yet='on a busy machine (two cores) Orca 48 now and then says Chromium\'s frame '
                          '("Corvella 1.5 - Chromium frame") where the focus has moved, the help page chosen '
                          'from the menu or a menu item reached by its letter, and never the focus itself',
