@@ -57,6 +57,12 @@ class Desktop(OrcaGame):
     def keys(self, *keys):
         self.window.keys(*keys)
 
+    def game_over(self, told):
+        """The window's result box shows once the move that ended the game
+        has been announced: the window opens it as it announces the move,
+        before it answers the bus again."""
+        return self.window.result() is not None
+
     def press_points(self, cells):
         for cell in cells:
             self.window.press(self.window.cells[cell])

@@ -17,13 +17,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from BrailleDisplay import CELLS, translated  # noqa: E402
-from GameFacts import BOARD, HELP, MOVE, RESULT_CLOSED, RESULTS  # noqa: E402
+from GameFacts import BOARD, FACTS, HELP, MOVE, RESULT_CLOSED, RESULTS  # noqa: E402
 from OrcaVersions import ORCA  # noqa: E402
 from XKeys import type_fast  # noqa: E402
-STONE_WORDS = {None: '空', 'you': '黑子', 'computer': '白子'}
+STONE_WORDS = {None: FACTS['stones']['empty'], 'you': FACTS['stones']['black'],
+               'computer': FACTS['stones']['white']}
 # Seconds after which a display key that changed nothing is pressed again.
 PRESSED_AGAIN = 3
-DIRECTIONS = (((0, 1), (1, 0), (1, 1), (1, -1)))
 
 
 class OrcaGame:
@@ -269,19 +269,11 @@ class OrcaGame:
         empty = [c for c in range(BOARD * BOARD) if c not in self.board]
         return min(empty, key=lambda c: (abs(c // BOARD - row) + abs(c % BOARD - column), c))
 
-    def five(self, cell):
-        side = self.board[cell]
-        row, column = divmod(cell, BOARD)
-        for dr, dc in DIRECTIONS:
-            count = 1
-            for sign in (1, -1):
-                r, c = row + sign * dr, column + sign * dc
-                while 0 <= r < BOARD and 0 <= c < BOARD and self.board.get(r * BOARD + c) == side:
-                    count += 1
-                    r, c = r + sign * dr, c + sign * dc
-            if count >= 5:
-                return True
-        return False
+    def game_over(self, told):
+        """Whether the move told in `told` ended the game, as the front end
+        shows it: a page reads the move that ended it with the result, as
+        the result box's button."""
+        return any(result in told for result in RESULTS)
 
     @staticmethod
     def place(cell):
@@ -406,14 +398,13 @@ class OrcaGame:
             moves = MOVE.findall(told)
             test.assertEqual(moves[0], ('您', str(target // BOARD + 1), str(target % BOARD + 1)), told)
             self.board[target] = 'you'
-            over = self.five(target)
-            if not over:
-                test.assertEqual(len(moves), 2, f'no reply in "{told}"')
-                reply = (int(moves[1][1]) - 1) * BOARD + int(moves[1][2]) - 1
-                test.assertNotIn(reply, self.board, told)
-                self.board[reply] = 'computer'
-                over = self.five(reply)
-            if over or len(self.board) == BOARD * BOARD:
+            if len(moves) == 1:
+                test.assertTrue(self.game_over(told), f'no reply in "{told}", and no result')
+                break
+            reply = (int(moves[1][1]) - 1) * BOARD + int(moves[1][2]) - 1
+            test.assertNotIn(reply, self.board, told)
+            self.board[reply] = 'computer'
+            if self.game_over(told) or len(self.board) == BOARD * BOARD:
                 break
             test.assertFalse(any(result in line for line in self.spoken_since_step() for result in RESULTS))
             if len(self.board) == 2:

@@ -48,7 +48,7 @@ class ThroughTheAccessibilityBus(DesktopCase):
         # after the cell, has enabled the cells, the cell's press has been
         # handled too, and placed no stone.
         desktop.press(desktop.cells[CENTRE])
-        desktop.press(desktop.find(desktop.menubar, pyatspi.ROLE_MENU_ITEM, '开始(S)'))
+        desktop.choose('mnuStart')
         desktop.wait(lambda: pyatspi.STATE_ENABLED in states(desktop.cells[CENTRE]), 'the cells enabled')
         self.assertEqual(desktop.stone_count(), 0)
 
