@@ -13,7 +13,7 @@
 namespace corvella {
 
 AccessibleHelpPage::AccessibleHelpPage(HelpPage* page)
-    : AccessibleReadOnlyText(page, QAccessible::StaticText) {}
+    : AccessibleReadOnlyText(page, QAccessible::StaticText), spans_(spansOf(page->lines())) {}
 
 QStringList AccessibleHelpPage::lines() const {
     return static_cast<const HelpPage*>(widget())->lines();
@@ -21,9 +21,8 @@ QStringList AccessibleHelpPage::lines() const {
 
 // The help's words as they are said, line by line; each is the end of its
 // line on the page, the line's indent before it.
-QList<AccessibleHelpPage::Span> AccessibleHelpPage::spans() const {
+QList<AccessibleHelpPage::Span> AccessibleHelpPage::spansOf(const QStringList& shown) {
     const QStringList said = qStringOf(spokenHelp()).split(QLatin1Char('\n'));
-    const QStringList shown = lines();
     QList<Span> spans;
     int offset = 0;
     for (int line = 0; line < shown.size() && spans.size() < said.size(); ++line) {
@@ -53,7 +52,7 @@ QPoint AccessibleHelpPage::lineOrigin(int line) const {
 QRect AccessibleHelpPage::characterRect(int offset) const {
     const QStringList shown = lines();
     const QFontMetrics metrics(widget()->font());
-    for (const Span& span : spans()) {
+    for (const Span& span : spans_) {
         if (offset >= span.offset && offset < span.offset + span.length) {
             const QString& line = shown[span.line];
             const int column = span.indent + offset - span.offset;
@@ -72,7 +71,7 @@ int AccessibleHelpPage::offsetAtPoint(const QPoint& point) const {
     const int line = inPage.y() / HelpLinePitch;
     const QStringList shown = lines();
     const QFontMetrics metrics(widget()->font());
-    for (const Span& span : spans()) {
+    for (const Span& span : spans_) {
         if (span.line != line) {
             continue;
         }

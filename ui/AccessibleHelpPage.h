@@ -40,10 +40,13 @@ private:
         int offset; // where its words begin in the text
         int length;
     };
-    QList<Span> spans() const;
+    // The page's lines never change: the spans are found once.
+    static QList<Span> spansOf(const QStringList& shown);
     QStringList lines() const;
     // The top-left corner of a line's first character, in the page.
     QPoint lineOrigin(int line) const;
+
+    QList<Span> spans_;
 };
 
 } // namespace corvella

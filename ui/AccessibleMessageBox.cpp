@@ -36,16 +36,6 @@ QString AccessibleMessageBox::allText() const {
     return text;
 }
 
-AccessibleMessageLabel::AccessibleMessageLabel(QLabel* label)
-    : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-QString AccessibleMessageLabel::text(QAccessible::Text kind) const {
-    if (kind != QAccessible::Name) {
-        return QAccessibleWidget::text(kind);
-    }
-    return static_cast<const QLabel*>(widget())->text();
-}
-
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 AccessibleMessageLabel::relations(QAccessible::Relation match) const {
     noteAskedFor(widget()->window(), static_cast<const QLabel*>(widget())->text());

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "AccessibleLabel.h"
 #include "AccessibleReadOnlyText.h"
 
 #include <QLabel>
@@ -32,15 +33,14 @@ protected:
     QString allText() const override;
 };
 
-// A label of a message box, named by its text as Qt's own label is. A
-// screen reader may read the box's message from its label: it asks for the
-// label's name at any event, but for what the label is related to only as
-// it reads the box, and that notes the result box read.
-class AccessibleMessageLabel : public QAccessibleWidget {
+// A label of a message box. A screen reader may read the box's message
+// from its label: it asks for the label's name at any event, but for what
+// the label is related to only as it reads the box, and that notes the
+// result box read.
+class AccessibleMessageLabel : public AccessibleLabel {
 public:
-    explicit AccessibleMessageLabel(QLabel* label);
+    using AccessibleLabel::AccessibleLabel;
 
-    QString text(QAccessible::Text kind) const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override;
 };

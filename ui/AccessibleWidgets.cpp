@@ -5,6 +5,7 @@
 
 #include "AccessKeyMenu.h"
 #include "AccessibleHelpPage.h"
+#include "AccessibleLabel.h"
 #include "AccessibleMenu.h"
 #include "AccessibleMessageBox.h"
 #include "Announcer.h"
@@ -52,18 +53,12 @@ public:
 // The words of an announcement, its notification's one label: read as
 // shown even where the announcer is kept out of the window's showing (an
 // open menu's), since Orca 43 reads only the labels shown of a notification.
-class AccessibleAnnouncedWords : public QAccessibleWidget {
+class AccessibleAnnouncedWords : public AccessibleLabel {
 public:
-    explicit AccessibleAnnouncedWords(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? static_cast<QLabel*>(widget())->text()
-                                         : QAccessibleWidget::text(kind);
-    }
+    using AccessibleLabel::AccessibleLabel;
 
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = AccessibleLabel::state();
         state.invisible = false;
         state.offscreen = false;
         return state;

@@ -18,6 +18,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from Processes import stop  # noqa: E402
+from Waiting import wait_until  # noqa: E402
 
 import louis  # noqa: E402
 
@@ -117,13 +118,16 @@ class BrailleDisplay:
         # Orca tries BrlAPI once, as it starts: it must find the server
         # listening and the display's size known, which BRLTTY's first line
         # on it shows.
-        end = time.monotonic() + 90
-        while not (self.lines and self.api_listens()):
-            if time.monotonic() > end or self.process.poll() is not None:
-                log = self.log()
-                self.quit()
-                raise AssertionError(f'BRLTTY did not listen on {API_SOCKET}:\n' + log)
-            time.sleep(0.05)
+        def listening():
+            if self.process.poll() is not None:
+                raise AssertionError(f'BRLTTY stopped:\n{self.log()}')
+            return self.lines and self.api_listens()
+
+        try:
+            wait_until(listening, f'BRLTTY listening on {API_SOCKET}', told=lambda: ':\n' + self.log())
+        except BaseException:
+            self.quit()
+            raise
 
     @staticmethod
     def api_listens():

@@ -17,7 +17,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'support'))
 from BrailleDisplay import CELLS, translated  # noqa: E402
-from GameFacts import BOARD, FACTS, HELP, MOVE, RESULT_CLOSED, RESULTS  # noqa: E402
+from GameFacts import BOARD, FACTS, HELP, MOVE, RESULT_CLOSED, RESULTS, cell_of, place  # noqa: E402
 from OrcaVersions import ORCA  # noqa: E402
 from XKeys import type_fast  # noqa: E402
 STONE_WORDS = {None: FACTS['stones']['empty'], 'you': FACTS['stones']['black'],
@@ -27,7 +27,8 @@ PRESSED_AGAIN = 3
 
 
 class OrcaGame:
-    """A front end played by ear. A subclass gives `keys(*keys)`, POINT and
+    """A front end played by ear, and read on the braille display that
+    `orca` writes to. A subclass gives `keys(*keys)`, POINT and
     UNAVAILABLE."""
 
     # A focused point as Orca says it, from row, column, holds (空, 黑子 or
@@ -80,17 +81,14 @@ class OrcaGame:
         step's."""
         self.said_nothing_twice()
         self.orca.set_mark()
-        if self.orca.display:
-            self.orca.display.set_mark()
+        self.orca.display.set_mark()
         self.keys(*keys)
 
     def see(self, words, what):
-        """Where Orca writes to a braille display, waits for `words` to be
-        shown on it since the step, beginning within its cells and with as
-        much of them as it holds."""
+        """Waits for `words` to be shown on the braille display since the
+        step, beginning within its cells and with as much of them as it
+        holds."""
         display = self.orca.display
-        if not display:
-            return
         cells = translated(words)
 
         def shown(line):
@@ -102,12 +100,10 @@ class OrcaGame:
                        shown=display.since_mark)
 
     def pan_on_through(self, words, what):
-        """Where Orca writes to a braille display that shows the start of
-        `words`, pans right once and waits for the display to show more of
-        them, from further on."""
+        """Where the braille display shows the start of `words`, pans right
+        once and waits for the display to show more of them, from further
+        on."""
         display = self.orca.display
-        if not display:
-            return
         cells = translated(words)
         # Pressed once the display shows the start with nothing flashed
         # over it, and Orca has nothing queued that could show it afresh.
@@ -135,14 +131,12 @@ class OrcaGame:
         self.orca.wait(panned, f'{what} on the braille display', pump=self.pump, shown=display.since_mark)
 
     def see_after_the_words(self, words, flashed, what):
-        """Where Orca writes to a braille display, waits for `flashed` to be
-        shown, pans right once, as a player reads on, and waits for a line
-        after it to show `words`: the point under the player's finger after
-        the rest of the words, or once their flash has gone, whichever Orca
-        shows; the pan key leaves the game's focus where it is."""
+        """Waits for `flashed` to be shown on the braille display, pans right
+        once, as a player reads on, and waits for a line after it to show
+        `words`: the point under the player's finger after the rest of the
+        words, or once their flash has gone, whichever Orca shows; the pan
+        key leaves the game's focus where it is."""
         display = self.orca.display
-        if not display:
-            return
         cells, flash = translated(words), translated(flashed)[:CELLS]
 
         def flashed_at():
@@ -192,7 +186,7 @@ class OrcaGame:
         return self.hear('^' + re.escape(said) + r'\.?$', f'{what}: "{said}"')
 
     def point_name(self, cell):
-        return f'{self.place(cell)} {STONE_WORDS[self.board.get(cell)]}'
+        return f'{place(cell)} {STONE_WORDS[self.board.get(cell)]}'
 
     def hear_command(self, words, what, entering=False):
         """Waits for what a menu command said, `words` a pattern, and for
@@ -244,7 +238,7 @@ class OrcaGame:
         once: not its whole row."""
         points = [line for line in spoken if re.search(r'第\d+行第\d+列', line)]
         test.assertEqual(len(points), 1, f'{what}: one point, said once:\n' + '\n'.join(spoken))
-        test.assertIn(self.place(self.focus), points[0], what)
+        test.assertIn(place(self.focus), points[0], what)
 
     def said_once(self, test, pattern, spoken, what):
         test.assertEqual(len([line for line in spoken if re.search(pattern, line)]), 1,
@@ -275,21 +269,16 @@ class OrcaGame:
         the result box's button."""
         return any(result in told for result in RESULTS)
 
-    @staticmethod
-    def place(cell):
-        row, column = divmod(cell, BOARD)
-        return f'第{row + 1}行第{column + 1}列'
-
     def take_back_and_restore(self, mine, reply):
         """Takes back the first move and its reply, by the Movement menu's
         letters, and restores them, each command heard with both places and
         the point that has the focus."""
         del self.board[mine], self.board[reply]
-        taken = f'悔棋，拿走{self.place(reply)}、{self.place(mine)}'
+        taken = f'悔棋，拿走{place(reply)}、{place(mine)}'
         self.choose('alt+m', 'b', re.escape(taken), 'the two stones taken back')
         self.see(taken, 'the two stones taken back')
         self.board.update({mine: 'you', reply: 'computer'})
-        restored = f'恢复，您下在{self.place(mine)}，电脑下在{self.place(reply)}'
+        restored = f'恢复，您下在{place(mine)}，电脑下在{place(reply)}'
         self.choose('alt+m', 'r', re.escape(restored), 'the two stones restored')
         self.see(restored, 'the two stones restored')
 
@@ -393,7 +382,7 @@ class OrcaGame:
             sentence = told[places[0].start():places[-1].end()]
             self.see(sentence, 'the move and its reply')
             if not self.board and self.POINT_REWRITTEN:
-                self.see_after_the_words(f"{self.place(target)} {STONE_WORDS['you']}", sentence,
+                self.see_after_the_words(f"{place(target)} {STONE_WORDS['you']}", sentence,
                                          'the point with its stone')
             moves = MOVE.findall(told)
             test.assertEqual(moves[0], ('您', str(target // BOARD + 1), str(target % BOARD + 1)), told)
@@ -401,7 +390,7 @@ class OrcaGame:
             if len(moves) == 1:
                 test.assertTrue(self.game_over(told), f'no reply in "{told}", and no result')
                 break
-            reply = (int(moves[1][1]) - 1) * BOARD + int(moves[1][2]) - 1
+            reply = cell_of(*moves[1][1:])
             test.assertNotIn(reply, self.board, told)
             self.board[reply] = 'computer'
             if self.game_over(told) or len(self.board) == BOARD * BOARD:
@@ -467,7 +456,7 @@ class OrcaGame:
         self.calm()
         spoken = self.spoken_since_step()
         self.heard_one_point(test, spoken, 'the help page hidden while the reader was behind')
-        last = max(i for i, line in enumerate(spoken) if self.place(self.focus) in line)
+        last = max(i for i, line in enumerate(spoken) if place(self.focus) in line)
         test.assertFalse([line for line in spoken[last + 1:] if '游戏帮助' in line or '本页面' in line],
                          'nothing of the help page after the point:\n' + '\n'.join(spoken))
 
@@ -557,7 +546,7 @@ class OrcaGame:
         self.orca.set_mark()
         type_fast(('space', 'Up', 'space', 'Up'))
         first, above = self.focus, self.focus - BOARD
-        reply = re.compile(re.escape(f'您下在{self.place(first)}，电脑下在') + r'第(\d+)行第(\d+)列')
+        reply = re.compile(re.escape(f'您下在{place(first)}，电脑下在') + r'第(\d+)行第(\d+)列')
 
         # Every move with its reply, and the point reached last. A reader
         # that is behind may pass over the point between them, the focus
@@ -567,7 +556,7 @@ class OrcaGame:
         # focus events first may pass over them: then only the point
         # reached last is sure to be heard.
         words_may_be_passed_over = self.POINT_WITH_WORDS and not ORCA.words_on_a_point_left_heard
-        last = re.escape(self.place(above - BOARD)) + ' (空|黑子|白子)'
+        last = re.escape(place(above - BOARD)) + ' (空|黑子|白子)'
 
         def told():
             text = ' '.join(self.spoken_since_step())
@@ -576,9 +565,9 @@ class OrcaGame:
             move = reply.search(text)
             if move is None:
                 return None
-            taken = (int(move[1]) - 1) * BOARD + int(move[2]) - 1
-            second = (re.escape(f'您下在{self.place(above)}，电脑下在') + r'第\d+行第\d+列' if above != taken
-                      else re.escape(self.place(above)) + ' 白子')
+            taken = cell_of(move[1], move[2])
+            second = (re.escape(f'您下在{place(above)}，电脑下在') + r'第\d+行第\d+列' if above != taken
+                      else re.escape(place(above)) + ' 白子')
             return re.search(second, text) and re.search(last, text)
 
         self.orca.wait(told, 'the point reached last' if words_may_be_passed_over

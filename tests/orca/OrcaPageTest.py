@@ -27,7 +27,7 @@ import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 from BrailleDisplay import BrailleDisplay  # noqa: E402
 from BusyNeighbour import BusyNeighbour  # noqa: E402
-from GameFacts import BOARD, RESULT_CLOSED  # noqa: E402
+from GameFacts import RESULT_CLOSED, cell_of  # noqa: E402
 from Orca import Orca  # noqa: E402
 from OrcaGame import STONE_WORDS, OrcaGame  # noqa: E402
 from OrcaVersions import ORCA, VERSION  # noqa: E402
@@ -154,7 +154,7 @@ class Browser(OrcaGame):
                                                 and a.getRole() == pyatspi.ROLE_TABLE_CELL):
             place = re.search(r'第(\d+)行第(\d+)列 ', point.name or '')
             if place:
-                points[(int(place[1]) - 1) * BOARD + int(place[2]) - 1] = point
+                points[cell_of(place[1], place[2])] = point
         for cell in cells:
             action = points[cell].queryAction()
             names = [action.getName(i) for i in range(action.nActions)]

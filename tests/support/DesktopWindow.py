@@ -12,7 +12,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from GameFacts import BOARD, FACTS
+from GameFacts import FACTS
 from Processes import stop
 from Waiting import wait_until
 from XKeys import type_keys
@@ -20,11 +20,6 @@ from XKeys import type_keys
 
 # A point's stone by the word its name ends in.
 STONES = {FACTS['stones']['black']: 'black', FACTS['stones']['white']: 'white'}
-
-
-def cell_of(row, column):
-    """The cell of a point said by its row and column, counted from 1."""
-    return (int(row) - 1) * BOARD + int(column) - 1
 
 
 def states(accessible):

@@ -44,6 +44,17 @@ TWO_PLAYER_FIVE = [0, 15, 1, 16, 2, 17, 3, 18, 4]
 CENTRE_FIVE = [112, 127, 113, 128, 114, 129, 115, 130, 116]
 
 
+def place(cell):
+    """A point as it is said: "第8行第8列"."""
+    row, column = divmod(cell, BOARD)
+    return f'第{row + 1}行第{column + 1}列'
+
+
+def cell_of(row, column):
+    """The cell of a point said by its row and column, counted from 1."""
+    return (int(row) - 1) * BOARD + int(column) - 1
+
+
 def arrow_path(start, end):
     """The arrow keys, by direction name ('Up', 'Down', 'Left', 'Right'),
     that take the focus from point `start` to point `end`: rows first."""

@@ -19,17 +19,7 @@ window's DesktopWindow.Desktop, the page's PageFrontEnd):
 
 import random
 
-from GameFacts import BOARD, CENTRE, CENTRE_FIVE, FACTS, MOVE, RESULTS, arrow_path
-
-
-def cell_of(row, column):
-    """The cell of a point said by its row and column, counted from 1."""
-    return (int(row) - 1) * BOARD + int(column) - 1
-
-
-def place(cell):
-    row, column = divmod(cell, BOARD)
-    return f'第{row + 1}行第{column + 1}列'
+from GameFacts import BOARD, CENTRE, CENTRE_FIVE, FACTS, MOVE, RESULTS, arrow_path, cell_of, place
 
 
 def stone_count(front):
@@ -115,7 +105,7 @@ def a_game_against_the_computer(test, front, seed, each_reply=None):
         front.click_point(cell)
         told = front.wait(lambda: told_move(front), f'the move at {place(cell)} told')
         moves = MOVE.findall(told)
-        test.assertEqual(moves[0], ('您', *place_numbers(cell)), told)
+        test.assertEqual((moves[0][0], cell_of(*moves[0][1:])), ('您', cell), told)
         test.assertEqual(front.point_name(cell), f'{place(cell)} {black}')
         if len(moves) == 1:
             test.assertIsNotNone(front.wait(front.result, 'the result of a move the computer did not answer'),
@@ -142,8 +132,3 @@ def told_move(front):
     words = front.words_since_mark()
     return words if MOVE.search(words) else None
 
-
-def place_numbers(cell):
-    """The row and column of a point, counted from 1, as MOVE finds them."""
-    row, column = divmod(cell, BOARD)
-    return str(row + 1), str(column + 1)

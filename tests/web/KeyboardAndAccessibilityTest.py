@@ -12,27 +12,8 @@ from selenium.webdriver.common.keys import Keys
 import Scenarios
 from GameFacts import CENTRE_FIVE, RESULT_CLOSED
 from PageDriver import FIVE
-from PageFrontEnd import PageFrontEnd
+from PageFrontEnd import TOLD, PageFrontEnd, heard
 from PageTesting import PageCase
-
-
-def heard(text):
-    """The live region's words as a listener hears them: a zero-width space
-    is heard as nothing."""
-    return text.replace('\u200b', '')
-
-
-# What the page tells of a command: the live region's words, or those on
-# the point that has the focus, as its description where the focus stayed,
-# or before its own name (which holds no "，") where a click brought it.
-TOLD = """const point = document.activeElement;
-    const region = document.getElementById('announcement').textContent;
-    if (point.hasAttribute('aria-description') || region) {
-        return point.getAttribute('aria-description') ?? region;
-    }
-    const name = point.getAttribute('role') === 'gridcell' ? point.getAttribute('aria-label') : '';
-    return name.slice(0, Math.max(name.lastIndexOf('，'), 0));"""
-
 
 
 def help_read_on_the_board(page):
@@ -44,6 +25,7 @@ def help_read_on_the_board(page):
 
 
 HELP_ON_THE_BOARD = re.compile(r'游戏帮助\s*●游戏规则.*●本页面单击后隐藏\.，棋盘，第8行第8列 空')
+
 
 class Keyboard(PageCase):
     def test_every_menu_opens_with_alt_and_its_letter(self):

@@ -16,20 +16,19 @@ KEYS = {'Escape': Keys.ESCAPE, 'space': Keys.SPACE, 'Return': Keys.RETURN, 'Tab'
 # What the page tells of a command: the live region's words, or those on
 # the point that has the focus, as its description where the focus stayed,
 # or before its own name (which holds no "，") where a click brought it.
-# The move that ends the game is read with the result box's button, after
-# the result. A zero-width space is heard as nothing.
 TOLD = """const point = document.activeElement;
     const region = document.getElementById('announcement').textContent;
-    let told = '';
     if (point.hasAttribute('aria-description') || region) {
-        told = point.getAttribute('aria-description') ?? region;
-    } else if (point.classList.contains('result-ok')) {
-        told = point.getAttribute('aria-label');
-    } else if (point.getAttribute('role') === 'gridcell') {
-        const name = point.getAttribute('aria-label');
-        told = name.slice(0, Math.max(name.lastIndexOf('，'), 0));
+        return point.getAttribute('aria-description') ?? region;
     }
-    return told.replaceAll('\\u200b', '');"""
+    const name = point.getAttribute('role') === 'gridcell' ? point.getAttribute('aria-label') : '';
+    return name.slice(0, Math.max(name.lastIndexOf('，'), 0));"""
+
+
+def heard(text):
+    """Words as a listener hears them: a zero-width space is heard as
+    nothing."""
+    return text.replace('\u200b', '')
 
 
 class PageFrontEnd:
@@ -61,7 +60,7 @@ class PageFrontEnd:
         """The point's own name, without the words a click on it brought
         before it (its own name holds no "，")."""
         name = self.page.element(f'.cell[data-cell="{cell}"]').get_attribute('aria-label')
-        return name.rsplit('，', 1)[-1].replace('\u200b', '')
+        return heard(name.rsplit('，', 1)[-1])
 
     def help_shown(self):
         return self.page.help_visible()
@@ -75,7 +74,11 @@ class PageFrontEnd:
         pass
 
     def words_since_mark(self):
-        return self.page.script(TOLD)
+        """The move that ends the game is read with the result box's
+        button, after the result."""
+        if self.page.result() is not None:
+            return self.page.element('#result-ok').get_attribute('aria-label')
+        return heard(self.page.script(TOLD))
 
     def wait(self, condition, what):
         return self.page.wait(condition, what)

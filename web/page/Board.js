@@ -26,6 +26,7 @@ export class Board {
         this.sentence = (words, point) => corvella.sentence(words, point);
         this.pointReading = (focused, takes, holds) => corvella.pointReading(focused, takes, holds);
         this.readings = corvella.PointReading;
+        this.frames = corvella.FocusFrame;
         this.click = click;
         this.cells = [];
         this.ownNames = new Map();
@@ -113,12 +114,11 @@ export class Board {
         }
     }
 
-    // The point's frame as the focus rules leave it after an event: shown
-    // or hidden, or as the last key or click left it (`frame`, a
-    // FocusFrame, `frames` the module's values).
-    showFrame(frame, frames) {
-        if (frame !== frames.AsItWas) {
-            this.element.classList.toggle('unframed', frame === frames.Hidden);
+    // The point's frame as the focus rules leave it after an event (`frame`,
+    // a FocusFrame): shown or hidden, or as the last key or click left it.
+    showFrame(frame) {
+        if (frame !== this.frames.AsItWas) {
+            this.element.classList.toggle('unframed', frame === this.frames.Hidden);
         }
     }
 

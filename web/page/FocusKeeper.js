@@ -34,7 +34,7 @@ export class FocusKeeper {
     // command did, the help, the help hidden), brought by a click or a key
     // (`byClick`), the focus having been at `was`.
     follow(event, { words = [], byClick = false, was = this.place() } = {}) {
-        const { FocusGoes, WordsGo, FocusFrame, ReaderStack } = this.corvella;
+        const { FocusGoes, WordsGo, ReaderStack } = this.corvella;
         const outcome = this.corvella.focusOutcome({
             event, was, helpShown: this.help.shown(), byClick, stack: ReaderStack.Browser,
         });
@@ -52,7 +52,7 @@ export class FocusKeeper {
         default:
             break;
         }
-        this.board.showFrame(outcome.frame, FocusFrame);
+        this.board.showFrame(outcome.frame);
         if (outcome.words !== WordsGo.Announced && outcome.words !== WordsGo.OnPoint) {
             return;
         }
